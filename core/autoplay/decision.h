@@ -1,0 +1,8 @@
+// The computer contestant's decision: the roll, the level's thresholds, lifelines, withdrawal and the hand-off.
+#pragma once
+
+namespace qzr {
+class FrmSrc;
+void decisionTick(FrmSrc& f);     // Timer6
+void lifelineWaitTick(FrmSrc& f); // Timer18
+} // namespace qzr

@@ -1,0 +1,66 @@
+// Interval timers on one scheduler that runs in virtual time (tests, simulator) or follows the real clock (app).
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qzr {
+
+class Scheduler;
+
+// An interval timer. Enabling a stopped timer starts a fresh interval; enabling a running one changes nothing.
+class Timer {
+public:
+    Timer(Scheduler& scheduler, std::string name, int intervalMs, bool enabled);
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    const std::string& name() const { return name_; }
+    int interval() const { return interval_; }
+    bool enabled() const { return enabled_; }
+    int64_t due() const { return due_; }
+
+    void setEnabled(bool on);
+    // A new interval takes effect from now, as a fresh start.
+    void setInterval(int ms);
+
+    std::function<void()> onTick;
+
+private:
+    friend class Scheduler;
+    Scheduler* scheduler_;
+    std::string name_;
+    int interval_;
+    bool enabled_;
+    int64_t due_ = 0;
+};
+
+// Fires due ticks in time order; ticks due at the same instant fire in the order the timers were created.
+class Scheduler {
+public:
+    int64_t now() const { return now_; }
+
+    // Runs every tick due up to now + ms, then sets the time to now + ms.
+    void advance(int64_t ms) { advanceTo(now_ + ms); }
+    void advanceTo(int64_t t);
+    // The time of the next tick, if any timer runs.
+    std::optional<int64_t> nextDue() const;
+
+    // After halt no tick fires any more (the window has closed).
+    void halt() { halted_ = true; }
+    bool halted() const { return halted_; }
+
+    std::function<void(const Timer&)> onTimerChange;
+
+private:
+    friend class Timer;
+    Timer* nextTimer(int64_t limit) const;
+
+    std::vector<Timer*> timers_;
+    int64_t now_ = 0;
+    bool halted_ = false;
+};
+
+} // namespace qzr

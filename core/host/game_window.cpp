@@ -1,0 +1,144 @@
+// Load work, clock tick, exit rules and unload work of the game screen.
+#include "host/game_window.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "settings/settings.h"
+#include "ui/frm_src.h"
+#include "ui/scaling.h"
+#include "ui/theme.h"
+
+namespace qzr::host {
+
+namespace {
+std::string withoutTrailingSlash(std::string s) {
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+void showClock(FrmSrc& f) {
+    f.Label27.setCaption(f.svc.clock.dateText() + "  " + f.svc.clock.timeText());
+    f.Label27.setVisible(f.dateTime);
+}
+
+// Calls the cursor service until the count passes the limit; the guard keeps a broken service from hanging us.
+void driveCursor(WindowServices& windows, bool show) {
+    for (int guard = 0; guard < 1000; ++guard) {
+        int count = windows.showCursor(show);
+        if (show ? count > 5 : count < -5) return;
+    }
+}
+
+void updateCounters(SettingsStore& store) {
+    using namespace settings;
+    double launched = counter(store, Launched);
+    double started = counter(store, GameStarted);
+    double completed = counter(store, GameCompleted);
+    write(store, Launched, numberText(launched + 1));
+    write(store, GameStarted, numberText(started));
+    write(store, GameCompleted, numberText(completed));
+}
+} // namespace
+
+void getconfig(const std::string& programFolder) {
+    std::ifstream file(programFolder + "/config.txt");
+    if (!file) return;
+    (void)file.eof();
+    (void)file.eof();
+}
+
+bool installedFolder(const std::string& folder, const std::string& installBin) {
+    const std::string f = withoutTrailingSlash(folder);
+    if (f == withoutTrailingSlash(installBin)) return true;
+    for (const char* saver : kSaverFolders)
+        if (f == saver) return true;
+    return false;
+}
+
+std::string installMessage(const std::string& installBin) {
+    return "Please place the screensaver file in 'bin or libexec/xscreensaver or lib/xscreensaver' directory.. eg  " +
+           withoutTrailingSlash(installBin) + " Or /usr/libexec/xscreensaver Or /usr/lib/xscreensaver";
+}
+
+void load(FrmSrc& f) {
+    using namespace settings;
+    SettingsStore& store = f.svc.settings;
+    readInto(store, FontColor, f.fontColor);                  // 1
+    readInto(store, DateTime, f.dateTime);                    // 2
+    showClock(f);
+    applyFontColors(f);                                       // 3
+    f.celebTick = 0;                                          // 4
+    f.svc.windows.makeTopmost();                              // 5
+    f.width = f.svc.screen.widthTwips();                      // 6
+    f.height = f.svc.screen.heightTwips();
+    f.svc.windows.setScreenSaverRunning(true);                // 7
+    driveCursor(f.svc.windows, false);                        // 8
+    f.Timer8.setEnabled(true);                                // 9
+    f.bank.fill();                                            // 10
+    getconfig(f.svc.programFolder);                           // 11
+    f.selAns = "E";                                           // 12
+    f.blinkOn = 0;
+    scaleControls(f);                                         // 13
+    f.lblStart.setVisible(true);                              // 14
+    f.curLevel = 1;
+    for (int i = 0; i < 4; ++i) {                             // 15
+        f.lblAnswer[i].setEnabled(false);
+        f.letter(i).setEnabled(false);
+        f.bar(i).setEnabled(false);
+    }
+    fontSizing(f);                                            // 16
+    if (auto option = toInt16(read(store, Option))) f.qzr = static_cast<int16_t>(*option - 1); // 17
+    readInto(store, Background, f.background);
+    readInto(store, Lifelines, f.lifelines);
+    readInto(store, TextBlinking, f.textBlinking);
+    if (!f.isPreview) updateCounters(store);                  // 18
+    const bool lifelinesOn = f.lifelines != 2;                // 19
+    for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setVisible(lifelinesOn);
+    f.rollMax = lifelinesOn ? 204 : 173;
+    applyTheme(f);                                            // 20
+    f.Timer17.setEnabled(f.textBlinking == 1);                // 21
+    if (!installedFolder(f.svc.programFolder, f.svc.installBin)) // 22
+        f.Label24.setCaption(installMessage(f.svc.installBin));
+}
+
+void unload(FrmSrc& f) {
+    f.Image13.setVisible(false);
+    f.lblCaption.setVisible(false);
+    f.Command4.setVisible(false);
+    driveCursor(f.svc.windows, true);
+    f.svc.windows.setScreenSaverRunning(false);
+}
+
+void close(FrmSrc& f) {
+    if (f.closed) return;
+    unload(f);
+    f.closed = true;
+    f.scheduler.halt();
+}
+
+void clockTick(FrmSrc& f) { showClock(f); }
+
+void backgroundMouseMove(FrmSrc& f) {
+    if (f.moveCount < 32767) ++f.moveCount; // a preview never acts on the count; it only must not overflow
+    if (f.moveCount == 40 && !f.isPreview) close(f);
+    const double now = f.svc.clock.secondsSinceMidnight();
+    if (f.moveStart != 0) {
+        if (now - f.moveStart > 10) {
+            f.moveStart = 0;
+            f.moveCount = 0;
+        }
+        return;
+    }
+    f.moveStart = static_cast<int32_t>(std::nearbyint(now));
+}
+
+void backgroundMouseDown(FrmSrc& f) { close(f); }
+
+void keyDown(FrmSrc& f) { close(f); }
+
+void exitClick(FrmSrc& f) {
+    if (f.lblExit.enabled()) close(f);
+}
+
+} // namespace qzr::host

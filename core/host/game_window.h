@@ -1,0 +1,29 @@
+// The game screen's life cycle: the load work in its fixed order, the clock, the exit rules and the unload work.
+#pragma once
+#include <string>
+
+namespace qzr {
+class FrmSrc;
+
+namespace host {
+// Folders that count as installed beside the install prefix's bin folder.
+inline constexpr const char* kSaverFolders[] = {"/usr/libexec/xscreensaver", "/usr/lib/xscreensaver"};
+
+void load(FrmSrc& f);
+// `getconfig`: opens "config.txt" beside the program and closes it unread.
+void getconfig(const std::string& programFolder);
+// True when the program was started from a folder where screen savers are installed.
+bool installedFolder(const std::string& folder, const std::string& installBin);
+std::string installMessage(const std::string& installBin);
+
+// Closes the game screen: runs the unload work once and stops every timer.
+void close(FrmSrc& f);
+void unload(FrmSrc& f);
+
+void clockTick(FrmSrc& f);
+void backgroundMouseMove(FrmSrc& f);
+void backgroundMouseDown(FrmSrc& f);
+void keyDown(FrmSrc& f);
+void exitClick(FrmSrc& f);
+} // namespace host
+} // namespace qzr

@@ -1,0 +1,85 @@
+// Conversions of stored texts and the counters that always re-read the store.
+#include "settings/settings.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+namespace qzr::settings {
+
+namespace {
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+} // namespace
+
+std::optional<double> toDouble(const std::string& text) {
+    std::string_view s = trim(text);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty()) return std::nullopt;
+    double v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<int16_t> toInt16(const std::string& text) {
+    auto v = toDouble(text);
+    if (!v) return std::nullopt;
+    double r = std::nearbyint(*v); // the default rounding mode rounds halves to even
+    if (r < -32768 || r > 32767) return std::nullopt;
+    return static_cast<int16_t>(r);
+}
+
+std::optional<bool> toBool(const std::string& text) {
+    std::string_view s = trim(text);
+    if (equalsNoCase(s, "True")) return true;
+    if (equalsNoCase(s, "False")) return false;
+    auto v = toDouble(text);
+    if (!v) return std::nullopt;
+    return *v != 0;
+}
+
+std::string numberText(double value) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+std::string read(SettingsStore& store, const Key& key) {
+    return store.read(kApp, kSection, key.name, key.fallback);
+}
+
+void write(SettingsStore& store, const Key& key, const std::string& text) {
+    store.write(kApp, kSection, key.name, text);
+}
+
+void readInto(SettingsStore& store, const Key& key, int16_t& value) {
+    if (auto v = toInt16(read(store, key))) value = *v;
+}
+
+void readInto(SettingsStore& store, const Key& key, bool& value) {
+    if (auto v = toBool(read(store, key))) value = *v;
+}
+
+double counter(SettingsStore& store, const Key& key) {
+    return toDouble(read(store, key)).value_or(0);
+}
+
+void addToCounter(SettingsStore& store, const Key& key, double by) {
+    write(store, key, numberText(counter(store, key) + by));
+}
+
+} // namespace qzr::settings

@@ -1,0 +1,51 @@
+// The nine keys of the settings store, their defaults, the text conversions and the usage counters.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "settings_store.h"
+
+namespace qzr::settings {
+
+inline constexpr const char* kApp = "Parvenko";
+inline constexpr const char* kSection = "Settings";
+
+struct Key {
+    const char* name;
+    const char* fallback;
+};
+inline constexpr Key Option{"Option", "2"};
+inline constexpr Key Background{"Background", "2"};
+inline constexpr Key Lifelines{"Lifelines", "2"};
+inline constexpr Key TextBlinking{"TextBlinking", "2"};
+inline constexpr Key FontColor{"FontColor", "1"};
+inline constexpr Key DateTime{"DateTime", "True"};
+inline constexpr Key Launched{"Launched", "0"};
+inline constexpr Key GameStarted{"GameStarted", "0"};
+inline constexpr Key GameCompleted{"GameCompleted", "0"};
+
+// A 16-bit integer from a number text (spaces around it allowed, halves round to even),
+// or nothing when the text is not a number or does not fit.
+std::optional<int16_t> toInt16(const std::string& text);
+// "True"/"False" in any letter case, or a number that is true when non-zero.
+std::optional<bool> toBool(const std::string& text);
+// A number text as a double, or nothing.
+std::optional<double> toDouble(const std::string& text);
+// The shortest decimal text of a number: 7, 12, 1000, 2.5.
+std::string numberText(double value);
+
+// Reads `key` with its default.
+std::string read(SettingsStore& store, const Key& key);
+void write(SettingsStore& store, const Key& key, const std::string& text);
+
+// Reads a 16-bit option into `value`; an unconvertible text leaves `value` as it was.
+void readInto(SettingsStore& store, const Key& key, int16_t& value);
+void readInto(SettingsStore& store, const Key& key, bool& value);
+
+// A counter as a number; a text that is not a number counts as 0.
+double counter(SettingsStore& store, const Key& key);
+// Reads the counter afresh, adds `by` and writes the result back.
+void addToCounter(SettingsStore& store, const Key& key, double by = 1);
+
+} // namespace qzr::settings

@@ -1,0 +1,101 @@
+// The game screen as it is created: captions, fonts, colours, visibility and containers of every control.
+#include "ui/frm_src.h"
+
+#include "game/ladder.h"
+
+namespace qzr {
+
+namespace {
+constexpr const char* kDefaultFace = "MS Sans Serif";
+constexpr double kDefaultSize = 8.25;
+constexpr Color kBlack{0, 0, 0};
+constexpr Color kPanel{64, 64, 64};
+} // namespace
+
+FrmSrc::FrmSrc(Services& services, Scheduler& sched, bool preview)
+    : Form("frmSrc"), svc(services), scheduler(sched), isPreview(preview) {
+    setCaption("Vitamora");
+    width = 15240;
+    height = 11010;
+
+    Image6.pic("Image6");
+    Image16.init("", false);
+    Image5.pic("Imageblue");
+    for (int i = 0; i < 4; ++i) bar(i).pic("ImgBlue");
+    Image12.pic("bcrore").crossPointer = true;
+    Image9.init("", true, false).pic("b50");
+    Image10.init("", true, false).pic("bphone");
+    Image11.init("", true, false).pic("baudience");
+    Image13.init("", false).pic("Image13");
+    Image14.init("", false).pic("Image14");
+
+    lblQuestion.font("Arial", 12).colors(kInfo);
+    for (int i = 0; i < 4; ++i) {
+        letter(i).init(letterOf(i), true).font("Arial", 12).colors(kAccent);
+        lblAnswer[i].font("Arial", 12).colors(kAccent);
+    }
+    lblCorrect.init("", false).font(kDefaultFace, kDefaultSize).colors(kInfo);
+    for (int n = 1; n <= 15; ++n)
+        Label1[n - 1].init(ladder::rungCaption(n), true).font(kDefaultFace, kDefaultSize).colors(kAccent);
+
+    Label2.init("Total Prize Money", false).font("Arial", 12).colors(kInfo);
+    Label3.init("Assured Prize Money", false).font("Arial", 12).colors(kInfo);
+    Label4.init("This is Question No. ", false).font("Arial", 12).colors(kInfo);
+    Label5.init("For", false).font("Arial", 12).colors(kInfo);
+    for (Control* c : {&lblTotal, &lblAs, &lblQNo, &lblFor}) c->font(kDefaultFace, kDefaultSize).colors(kInfo);
+
+    lblStart.init("Start", true).font("Arial", 21.75).colors(kAccent);
+    lblWith.init("WithDraw", false).font("Arial", 12).colors(kAccent);
+    lblLock.init("Lock Kar Diya Jai", false).font("Arial", 12).colors(kAccent);
+    lblKya.init("Kya Lagta Hai", false).font("Arial", 12).colors(kAccent);
+    lblExit.init("Exit", true).font("Arial", 21.75).colors(kAccent);
+    for (Control* c : {&lblStart, &lblWith, &lblLock, &lblKya, &lblExit}) c->crossPointer = true;
+
+    Label20.init("Vittamora", true).font("Arial", 15.75, true).colors(kTitle);
+    Label19.init("Created By         The QZR Team", true).font("Arial", 9.75, true).colors(kLightOrange);
+    Label27.init("", false).font(kDefaultFace, 9.75, true).colors(kLightOrange);
+    Label24.init("", true).font(kDefaultFace, kDefaultSize).colors(kLightOrange);
+
+    lblCaption.init("", false).font("Arial", 14.25).colors(kLightOrange);
+    Command4.init("OK", false).font(kDefaultFace, kDefaultSize).colors(kBlack, kPanel);
+    Label22.init("", false).font(kDefaultFace, 13.5).colors(kLightOrange);
+    Command1.init("OK", false).font(kDefaultFace, kDefaultSize).colors(kBlack, kPanel);
+    Label26.init("Congratulations", false).font(kDefaultFace, 24, true).colors({255, 255, 0});
+
+    // The poll panel.
+    Frame1.init("", false).colors(kBlack, kLightOrange);
+    Frame1.transparent = false;
+    const Color pollColors[4] = {{255, 0, 0}, {255, 255, 0}, {0, 0, 255}, {0, 128, 0}};
+    Control* shadows[4] = {&Shape1, &Shape2, &Shape3, &Shape4};
+    Control* bars[4] = {&Shape5, &Shape6, &Shape7, &Shape8};
+    Control* shares[4] = {&Label10, &Label11, &Label12, &Label13};
+    Control* letters[4] = {&Label6, &Label7, &Label8, &Label9};
+    for (int i = 0; i < 4; ++i) {
+        shadows[i]->colors(kBlack, kBlack).container = &Frame1;
+        bars[i]->colors(kBlack, pollColors[i]).container = &Frame1;
+        shares[i]->font(kDefaultFace, kDefaultSize).colors(kBlack).container = &Frame1;
+        letters[i]->init(letterOf(i), true).font(kDefaultFace, kDefaultSize).colors(kBlack).container = &Frame1;
+    }
+    for (Control* line : {&Line1, &Line2}) line->colors(kBlack).container = &Frame1;
+    Line1.x1 = 240, Line1.y1 = 120, Line1.x2 = 240, Line1.y2 = 1560;
+    Line2.x1 = 2760, Line2.y1 = 1560, Line2.x2 = 240, Line2.y2 = 1560;
+
+    // The friend panel.
+    Frame3.init("", false).colors(kBlack, kLightOrange);
+    Frame3.transparent = false;
+    Image17.pic("Image17").container = &Frame3;
+    Label25.font(kDefaultFace, 12).colors(kBlack).container = &Frame3;
+}
+
+Timer* FrmSrc::timer(const std::string& name) {
+    for (Timer* t : timers())
+        if (t->name() == name) return t;
+    return nullptr;
+}
+
+std::array<Timer*, 14> FrmSrc::timers() {
+    return {&Timer19, &Timer17, &Timer8, &Timer16, &Timer6, &Timer18, &Timer12,
+            &Timer2,  &Timer13, &Timer9, &Timer15, &Timer5, &Timer3,  &Timer4};
+}
+
+} // namespace qzr

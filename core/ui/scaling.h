@@ -1,0 +1,14 @@
+// Scaling the game screen from its design frame to the real screen, and sizing its fonts by the screen width.
+#pragma once
+
+namespace qzr {
+class FrmSrc;
+
+inline constexpr double kDesignWidth = 15360;  // twips: 1024 pixels at 96 dots per inch
+inline constexpr double kDesignHeight = 11520; // twips: 768 pixels
+
+// Width, height, left and top of every control from its design box; lines keep their end points.
+void scaleControls(FrmSrc& f);
+// `fontSizing`: the font sizes of the labels by the screen width, or their preview sizes.
+void fontSizing(FrmSrc& f);
+} // namespace qzr

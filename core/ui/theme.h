@@ -1,0 +1,36 @@
+// Themes (window colour and pictures) and font colour combinations of the game screen.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "forms/control.h"
+
+namespace qzr {
+class FrmSrc;
+
+enum class BarRole { Plain, Yellow, Orange, Green };
+enum class Lifeline { FiftyFifty, Phone, Audience };
+
+// Window colour of a theme (1 Black, 2 Blue, anything else Red).
+Color windowColor(int16_t background);
+// Picture names of the stock for a theme.
+std::string questionBarPicture(int16_t background);
+std::string barPicture(int16_t background, BarRole role);
+std::string crorePicture(int16_t background);
+std::string freshLifelinePicture(int16_t background, Lifeline which);
+std::string usedLifelinePicture(int16_t background, Lifeline which);
+// Accent and information colours of a font colour combination (1, 2, anything else as 3).
+Color accentColor(int16_t fontColor);
+Color infoColor(int16_t fontColor);
+
+// Both label groups from the combination (load step 3).
+void applyFontColors(FrmSrc& f);
+// Window colour, question bar, answer bars, crore picture and fresh lifeline icons (load step 20).
+void applyTheme(FrmSrc& f);
+// Answer bar of letter index i (0..3) in a role of the current theme.
+void paintBar(FrmSrc& f, int i, BarRole role);
+// All four answer bars plain.
+void resetAnswerBars(FrmSrc& f);
+// The three lifeline icons with their fresh pictures.
+void refreshLifelineIcons(FrmSrc& f);
+} // namespace qzr

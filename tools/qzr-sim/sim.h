@@ -1,0 +1,76 @@
+// The headless game screen: the core with fakes, run in virtual time, with a trace of every change.
+#pragma once
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "clock.h"
+#include "forms/timer.h"
+#include "memory_settings_store.h"
+#include "random_source.h"
+#include "recording_window_services.h"
+#include "ui/frm_src.h"
+#include "virtual_clock.h"
+
+namespace qzr::sim {
+
+struct Action {
+    int64_t at = 0;
+    enum class Kind { Click, Move, Key } kind = Kind::Key;
+    std::string name; // a control name or "background"
+};
+
+struct Options {
+    uint64_t seed = 1;
+    std::vector<std::pair<std::string, std::string>> sets;
+    bool preview = false;
+    int width = 1024, height = 768;
+    int64_t until = 60000;
+    std::vector<Action> actions;
+    bool trace = false, dump = false;
+};
+
+// Parses the command line; on a mistake returns nothing and sets `error`.
+std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);
+std::string usage();
+
+// One game screen in virtual time.
+class Simulation {
+public:
+    explicit Simulation(const Options& options, std::ostream* trace = nullptr);
+    ~Simulation();
+
+    // Runs the ticks due up to `ms`, then the actions planned for moments up to it.
+    void runTo(int64_t ms);
+    // Performs one action now; false when it names no control.
+    bool perform(const Action& a);
+    void dump(std::ostream& out);
+
+    FrmSrc& form() { return *form_; }
+    Scheduler scheduler;
+    MemorySettingsStore store;
+    RecordingWindowServices windows;
+    VirtualClock clock;
+    ClockSeededRandom random;
+
+private:
+    void line(const std::string& what, const std::string& value);
+    Options options_;
+    std::ostream* trace_;
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<FrmSrc> form_;
+    size_t nextAction_ = 0;
+    bool reportedClose_ = false;
+};
+
+// Runs the whole simulation as the command line asks; returns the exit code.
+int run(const Options& options, std::ostream& out);
+
+// Shortest decimal text of a number: 1273.5, 825.
+std::string number(double v);
+
+} // namespace qzr::sim
