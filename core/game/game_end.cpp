@@ -1,15 +1,164 @@
-// Automatic OK, next question, game over, withdrawal and celebration. (not written yet)
+// The end of each question and game: the automatic OK, the next question, game over, a person's withdrawal,
+// the top-prize celebration and the crore picture.
 #include "game/game_end.h"
 
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "game/ladder.h"
+#include "game/new_game.h"
+#include "questions/drawing.h"
+#include "settings/settings.h"
 #include "ui/frm_src.h"
+#include "ui/scaling.h"
+#include "ui/theme.h"
 
 namespace qzr {
 
-void autoOkTick(FrmSrc&) {}
-void nextQuestion(FrmSrc&) {}
-void gameOver(FrmSrc&) {}
-void celebrationTick(FrmSrc&) {}
-void withdraw(FrmSrc&) {}
-void croreHover(FrmSrc&) {}
+namespace {
+void hide(std::initializer_list<Control*> controls) {
+    for (Control* c : controls) c->setVisible(false);
+}
+
+// The answer area playable again for the next question.
+void reopenAnswers(FrmSrc& f) {
+    hide({&f.Frame1, &f.Frame3});
+    for (Control& answer : f.lblAnswer) {
+        answer.setVisible(true);
+        answer.setEnabled(true);
+    }
+    for (int i = 0; i < 4; ++i) {
+        f.letter(i).setVisible(true);
+        f.letter(i).setEnabled(true);
+    }
+    for (int i = 0; i < 4; ++i) {
+        f.bar(i).setEnabled(true);
+        paintBar(f, i, BarRole::Plain);
+    }
+}
+
+// Question `curLevel` (1..15) on screen and the contestant armed for it.
+void presentNextQuestion(FrmSrc& f) {
+    const int n = f.curLevel;
+    colorLadder(f, n - 1, 2); // every question after the first uses the later colours, even question 1 again
+    if (n >= 2) {
+        const ladder::PrizeLabels p = ladder::prizeLabels(n);
+        f.lblTotal.setCaption(p.total);
+        f.lblAs.setCaption(p.assured);
+        f.lblFor.setCaption(p.forAmount);
+    }
+    drawNextQuestion(f);
+    f.Timer6.setEnabled(true);
+}
+
+void winTopPrize(FrmSrc& f) {
+    const ladder::PrizeLabels p = ladder::prizeLabels(16);
+    f.lblTotal.setCaption(p.total);
+    f.lblAs.setCaption(p.assured);
+    f.lblFor.setCaption(p.forAmount);
+    hide({&f.lblFor, &f.lblLock, &f.lblWith, &f.lblKya});
+    f.Timer15.setEnabled(true);
+    f.Command4.setVisible(false);
+}
+
+const char* const kCongratulations[6] = {"Con",          "Congra",          "Congratul",
+                                         "Congratulati", "Congratulations", "Congratulations !!!"};
+
+// At the tenth second of the celebration the board is emptied and "Start" offered.
+void clearBoard(FrmSrc& f) {
+    for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(true);
+    refreshLifelineIcons(f);
+    hide({&f.lblWith, &f.Image16, &f.Label26});
+    f.lblStart.setVisible(true);
+    f.lblExit.setVisible(true);
+    f.lblLock.setVisible(false);
+    for (Control& answer : f.lblAnswer) answer.setCaption("");
+    f.lblQuestion.setCaption("");
+    for (int i = 0; i < 4; ++i) f.letter(i).setEnabled(false);
+    // The host's advice panel of the original board is never shown, so there is no frame of it to hide here.
+    hide({&f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.lblFor, &f.lblQNo, &f.lblTotal, &f.lblAs, &f.Frame1});
+    resetAnswerBars(f);
+    colorLadder(f, -1, 1);
+}
+} // namespace
+
+void autoOkTick(FrmSrc& f) {
+    if (f.Command4.visible()) {
+        hide({&f.Command1, &f.Image14, &f.Label22, &f.Command4});
+        nextQuestion(f);
+    } else if (f.Command1.visible()) {
+        hide({&f.Image14, &f.Command1, &f.Label22});
+        gameOver(f);
+    }
+}
+
+void nextQuestion(FrmSrc& f) {
+    f.mayWithdraw = true;
+    if (f.Image16.visible()) return; // the celebration owns the board
+    const bool playing = f.curLevel < 16;
+    if (playing) reopenAnswers(f);
+    f.Timer2.setEnabled(false);
+    for (Control* c : {&f.lblQuestion, &f.lblAnswer[0], &f.lblAnswer[1], &f.lblAnswer[2], &f.lblAnswer[3],
+                       &f.lblCorrect, &f.lblQNo})
+        c->setEnabled(true);
+    hide({&f.Image13, &f.lblCaption, &f.Command4});
+    if (playing) presentNextQuestion(f);
+    else winTopPrize(f);
+}
+
+void gameOver(FrmSrc& f) {
+    f.Timer6.setEnabled(false);
+    f.Frame3.setVisible(false);
+    for (Timer* reveal : {&f.Timer12, &f.Timer2, &f.Timer13}) reveal->setEnabled(false);
+    f.Frame1.setVisible(false);
+    f.Image14.setVisible(true);
+    const std::string& amount = f.hasWithdrawn ? f.lblTotal.caption() : f.lblAs.caption();
+    f.Label22.setCaption("You have won " + amount + " .... Thanks for playing !!!");
+    f.Label22.setVisible(true);
+    f.Timer16.setEnabled(true);
+}
+
+void celebrationTick(FrmSrc& f) {
+    const int t = f.celebTick;
+    if (t >= 0 && t <= 5) {
+        f.Label26.setCaption(kCongratulations[t]);
+        f.Label26.setVisible(true);
+    }
+    if (t >= 0 && t <= 9) {
+        f.Image16.setPicture(indexed("Image15", t));
+        f.Image16.setVisible(true);
+    }
+    ++f.celebTick;
+    if (t == 9) {
+        settings::addToCounter(f.svc.settings, settings::GameCompleted);
+        clearBoard(f);
+    }
+    if (f.celebTick >= 14) {
+        f.Timer15.setEnabled(false);
+        f.celebTick = 0;
+        newGame(f);
+    }
+}
+
+void withdraw(FrmSrc& f) {
+    hide({&f.lblFor, &f.lblLock, &f.lblWith, &f.lblKya});
+    for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(false);
+    hide({&f.Label2, &f.Label3, &f.Label4, &f.Label5});
+    f.lblExit.setEnabled(false);
+    // The black theme's green bar, whatever the theme.
+    const int correct = indexOf(f.lblCorrect.caption());
+    if (correct >= 0) f.bar(correct).setPicture("ImgGreen");
+    f.Frame1.setVisible(false);
+    for (Control* c : {&f.lblTotal, &f.lblAs, &f.lblQNo}) c->setCaption("");
+}
+
+void croreHover(FrmSrc& f) {
+    const double w = f.svc.screen.widthTwips(), h = f.svc.screen.heightTwips();
+    f.Image12.setLeft(std::floor(6880 * w / kDesignWidth));
+    f.Image12.setTop(std::floor(9620 * h / kDesignHeight));
+    f.Image12.setWidth(std::floor(1655 * w / kDesignWidth));
+    f.Image12.setHeight(std::floor(1415 * h / kDesignHeight));
+}
 
 } // namespace qzr

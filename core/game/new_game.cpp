@@ -1,12 +1,83 @@
-// The new-game step and the start and restart delays. (not written yet)
+// The new-game step, and the start and restart delays that run it.
 #include "game/new_game.h"
 
+#include "game/ladder.h"
+#include "questions/drawing.h"
+#include "settings/settings.h"
 #include "ui/frm_src.h"
+#include "ui/theme.h"
 
 namespace qzr {
 
-void newGame(FrmSrc&) {}
-void startDelayTick(FrmSrc&) {}
-void restartDelayTick(FrmSrc&) {}
+namespace {
+void showPrizeLabels(FrmSrc& f) {
+    for (Control* c : {&f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.lblLock, &f.lblTotal, &f.lblQNo, &f.lblAs,
+                       &f.lblFor})
+        c->setVisible(true);
+}
+
+// Every command label usable again; lblKya stays hidden, as it always is.
+void enableCommands(FrmSrc& f) {
+    for (Control* c : {&f.lblFor, &f.lblLock, &f.lblKya, &f.lblWith, &f.lblExit}) c->setEnabled(true);
+}
+
+void freshLifelines(FrmSrc& f) {
+    for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(true);
+    refreshLifelineIcons(f);
+}
+
+void writeQuestionOnePrizes(FrmSrc& f) {
+    f.lblTotal.setCaption("0");
+    f.lblAs.setCaption("0");
+    f.lblFor.setCaption("1000");
+    f.lblQNo.setCaption("1");
+}
+} // namespace
+
+void colorLadder(FrmSrc& f, int highlighted, int question) {
+    for (Control& rung : f.Label1) rung.setForeColor(ladder::baseColor(f.fontColor, question));
+    if (highlighted >= 0 && highlighted < static_cast<int>(f.Label1.size()))
+        f.Label1[highlighted].setForeColor(ladder::highlightColor(f.fontColor, question));
+}
+
+// The order of these steps is the order a watcher of the screen sees them in; keep it.
+void newGame(FrmSrc& f) {
+    if (!f.isPreview) settings::addToCounter(f.svc.settings, settings::GameStarted);
+    for (Control& answer : f.lblAnswer) answer.setEnabled(true);
+    for (int i = 0; i < 4; ++i) {
+        f.letter(i).setVisible(true);
+        f.letter(i).setEnabled(true);
+    }
+    f.mayWithdraw = true;
+    f.hasWithdrawn = false;
+    f.lblWith.setVisible(true);
+    for (Control* c : {&f.Image14, &f.Command1, &f.Label22, &f.lblStart}) c->setVisible(false);
+    f.flip2 = 0;
+    resetAnswerBars(f);
+    showPrizeLabels(f);
+    enableCommands(f);
+    freshLifelines(f);
+    for (int i = 0; i < 4; ++i) f.bar(i).setEnabled(true);
+    writeQuestionOnePrizes(f);
+    f.selAns = "E";
+    f.blinkOn = 0;
+    f.curLevel = 1;
+    colorLadder(f, 0, 1);
+    drawFirstQuestion(f);
+    // Until an answer is chosen, a lock-in answers with the correct letter.
+    f.selAns = f.lblCorrect.caption();
+    f.Timer6.setEnabled(true);
+}
+
+void startDelayTick(FrmSrc& f) {
+    newGame(f);
+    f.Timer8.setEnabled(false);
+}
+
+void restartDelayTick(FrmSrc& f) {
+    f.Timer16.setEnabled(false);
+    settings::addToCounter(f.svc.settings, settings::GameCompleted); // in a preview too
+    newGame(f);
+}
 
 } // namespace qzr

@@ -7,4 +7,7 @@ class FrmSrc;
 void newGame(FrmSrc& f);
 void startDelayTick(FrmSrc& f);   // Timer8
 void restartDelayTick(FrmSrc& f); // Timer16
+// Every rung in the base colour and rung `highlighted` (0..14, or -1 for none) in the highlight colour,
+// with the colours the font combination gives while question `question` is on screen.
+void colorLadder(FrmSrc& f, int highlighted, int question);
 } // namespace qzr
