@@ -2,6 +2,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtMath>
+#include <cmath>
 
 #include "paint_kit.h"
 
@@ -67,7 +68,7 @@ void drawTorch(QPainter& p, QSizeF size, int frame) {
   const qreal lift = 2.2 * qCos(2 * phase);
   const qreal flicker = 0.85 + 0.15 * qCos(phase + 1);
 
-  glow(p, QPointF(10.5, 18), 13 + lift, QColor(255, 140, 30, int(120 * flicker)));
+  glow(p, QPointF(10.5, 17), 14 + lift, QColor(255, 140, 30, int(150 * flicker)));
   drawHandle(p);
 
   const qreal base = 28.5;
@@ -107,6 +108,7 @@ void drawBackdrop(QPainter& p) {
   for (int i = 0; i < 16; ++i) {
     const QPointF c(hash01(i * 3 + 101) * 400, hash01(i * 3 + 102) * 300);
     const qreal r = 10 + 26 * hash01(i * 3 + 103);
+    if (std::hypot(c.x() - 200, c.y() - 200) < 110 + r) continue;  // keep the head clear
     p.setBrush(withAlpha(tints[i % 3], 0.10 + 0.08 * hash01(i + 9)));
     p.drawEllipse(c, r, r);
   }
@@ -122,9 +124,9 @@ void drawBackdrop(QPainter& p) {
 void drawShoulders(QPainter& p) {
   QPainterPath hoodie;
   hoodie.moveTo(20, 476);
-  hoodie.cubicTo(26, 380, 70, 330, 150, 312);
-  hoodie.lineTo(250, 312);
-  hoodie.cubicTo(330, 330, 374, 380, 380, 476);
+  hoodie.cubicTo(26, 372, 70, 322, 150, 304);
+  hoodie.lineTo(250, 304);
+  hoodie.cubicTo(330, 322, 374, 372, 380, 476);
   hoodie.closeSubpath();
   QLinearGradient cloth(0, 300, 0, 476);
   cloth.setColorAt(0, QColor(244, 150, 72));
@@ -132,19 +134,37 @@ void drawShoulders(QPainter& p) {
   p.setPen(QPen(QColor(90, 36, 10), 3));
   p.setBrush(cloth);
   p.drawPath(hoodie);
-  // The hood lying around the neck and its two cords.
-  p.setBrush(QColor(200, 104, 44));
-  p.drawEllipse(QPointF(200, 318), 92, 30);
+  // The hood, gathered behind the neck.
+  QPainterPath hood;
+  hood.moveTo(116, 322);
+  hood.cubicTo(120, 280, 280, 280, 284, 322);
+  hood.cubicTo(250, 306, 150, 306, 116, 322);
+  hood.closeSubpath();
+  p.setPen(QPen(QColor(90, 36, 10), 2.5));
+  p.setBrush(QColor(196, 98, 40));
+  p.drawPath(hood);
+}
+
+void drawNeckline(QPainter& p) {
+  // The round neck of the hoodie over the neck, and its two cords.
+  QPainterPath band;
+  band.moveTo(150, 306);
+  band.cubicTo(166, 340, 234, 340, 250, 306);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(90, 36, 10), 14, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(band);
+  p.setPen(QPen(QColor(236, 140, 66), 10, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(band);
   p.setPen(QPen(QColor(250, 236, 220), 4, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(176, 334), QPointF(170, 392));
-  p.drawLine(QPointF(224, 334), QPointF(230, 392));
+  p.drawLine(QPointF(180, 334), QPointF(174, 392));
+  p.drawLine(QPointF(220, 334), QPointF(226, 392));
 }
 
 void drawFace(QPainter& p) {
   const QColor skin(214, 166, 128), shade(176, 122, 88);
   p.setPen(Qt::NoPen);
   p.setBrush(shade);
-  p.drawRoundedRect(QRectF(172, 260, 56, 62), 18, 18);
+  p.drawRoundedRect(QRectF(172, 262, 56, 62), 18, 18);
   QRadialGradient face(QPointF(184, 180), 110);
   face.setColorAt(0, skin.lighter(108));
   face.setColorAt(1, shade);
@@ -227,6 +247,7 @@ void drawPortrait(QPainter& p, QSizeF size) {
   fitInto(p, QSizeF(400, 476), size, 1.0);
   drawShoulders(p);
   drawFace(p);
+  drawNeckline(p);
   drawHeadphones(p);
   drawLaptop(p);
 }
