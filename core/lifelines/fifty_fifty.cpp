@@ -1,11 +1,68 @@
-// Fifty-fifty and the icons' hover enlargement. (not written yet)
+// Fifty-fifty: two wrong answers withdrawn, and the hover enlargement of the three lifeline icons.
 #include "lifelines/fifty_fifty.h"
 
+#include <cmath>
+
 #include "ui/frm_src.h"
+#include "ui/scaling.h"
+#include "ui/theme.h"
 
 namespace qzr {
 
-void useFiftyFifty(FrmSrc&) {}
-void hoverIcon(FrmSrc&, Control&) {}
+namespace {
+// The wrong answer that stays beside the correct one; each of the three is equally likely.
+// The source is not reseeded here: the draws continue the game's sequence.
+int keptWrongIndex(RandomSource& random, int correct) {
+    if (correct == 0) return 1 + static_cast<int>(random.next() * 3);
+    if (correct == 3) return static_cast<int>(random.next() * 3);
+    int kept;
+    do kept = static_cast<int>(random.next() * 4);
+    while (kept == correct);
+    return kept;
+}
+
+void offer(FrmSrc& f, int i, bool on) {
+    f.lblAnswer[i].setVisible(on);
+    f.letter(i).setVisible(on);
+    f.bar(i).setEnabled(on);
+}
+} // namespace
+
+void useFiftyFifty(FrmSrc& f) {
+    f.Image9.setPicture(usedLifelinePicture(f.background, Lifeline::FiftyFifty));
+    f.Image9.setEnabled(false);
+    const int correct = indexOf(f.lblCorrect.caption());
+    if (correct < 0) return; // no question on screen: nothing to withdraw
+    const int kept = keptWrongIndex(f.svc.random, correct);
+    // All four go first and the pair comes back, so the screen passes through the same steps every time.
+    for (int i = 0; i < 4; ++i) f.lblAnswer[i].setVisible(false);
+    for (int i = 0; i < 4; ++i) f.letter(i).setVisible(false);
+    for (int i = 0; i < 4; ++i) f.bar(i).setEnabled(false);
+    offer(f, correct, true);
+    offer(f, kept, true);
+}
+
+namespace {
+struct HoverCorner {
+    const Control* icon;
+    double left, top;
+};
+} // namespace
+
+// The enlarged box is 50 design units larger on every side and is never shrunk back.
+void hoverIcon(FrmSrc& f, Control& icon) {
+    const HoverCorner corners[] = {{&f.Image9, 11470, 670}, {&f.Image10, 12670, 70}, {&f.Image11, 13750, 670}};
+    for (const HoverCorner& c : corners) {
+        if (c.icon != &icon) continue;
+        const double sw = f.svc.screen.widthTwips(), sh = f.svc.screen.heightTwips();
+        // In the preview window the box shrinks as every control did at load; otherwise it would land
+        // far outside the small window.
+        const double wx = f.isPreview ? 10 : 1, hy = f.isPreview ? 8 : 1;
+        icon.setWidth(std::floor(1405 * sw / kDesignWidth) / wx);
+        icon.setHeight(std::floor(775 * sh / kDesignHeight) / hy);
+        icon.setLeft(std::floor(c.left * sw / kDesignWidth) / wx);
+        icon.setTop(std::floor(c.top * sh / kDesignHeight) / hy);
+    }
+}
 
 } // namespace qzr
