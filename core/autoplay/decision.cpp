@@ -1,11 +1,156 @@
-// The contestant's decision. (not written yet)
+// The contestant's decision: withdraw, call a lifeline or choose a letter, then start the game type's reveal.
 #include "autoplay/decision.h"
 
+#include <string>
+
+#include "autoplay/commentary.h"
+#include "lifelines/audience_poll.h"
+#include "lifelines/fifty_fifty.h"
+#include "lifelines/phone_friend.h"
 #include "ui/frm_src.h"
+#include "ui/theme.h"
 
 namespace qzr {
 
-void decisionTick(FrmSrc&) {}
-void lifelineWaitTick(FrmSrc&) {}
+namespace {
+
+constexpr int kLifelineBand = 175; // rolls from here on call a lifeline
+const std::string kWithdrawText = std::string("I want to Withdraw the amount") + std::string(73, '.');
+
+int availableLifelines(const FrmSrc& f) {
+    return f.Image9.enabled() + f.Image10.enabled() + f.Image11.enabled();
+}
+
+// The contestant never withdraws while it holds two or three lifelines, nor at the first question of a band.
+void considerWithdrawal(FrmSrc& f) {
+    if (!f.mayWithdraw || f.curLevel == 6 || f.curLevel == 11 || f.curLevel == 16) return;
+    const int left = availableLifelines(f);
+    if (left >= 2) return;
+    const int limit = left == 0 ? 65 : 90;
+    f.svc.random.reseedFromClock();
+    const int w = static_cast<int>(f.svc.random.next() * 100) + 1;
+    if (w <= limit) return;
+    f.Label22.setVisible(true);
+    f.Image14.setVisible(true);
+    f.Label22.setCaption(kWithdrawText);
+    f.Command1.setVisible(true);
+    f.hasWithdrawn = true;
+    f.Command4.setVisible(false);
+    f.lblCaption.setVisible(false);
+    f.Image13.setVisible(false);
+}
+
+void setThresholds(FrmSrc& f) {
+    struct Band { int right, a, b, c; };
+    const Band band = f.curLevel <= 4 ? Band{171, 172, 173, 174}
+                    : f.curLevel <= 9 ? Band{159, 163, 167, 171}
+                    : f.curLevel <= 14 ? Band{147, 154, 161, 168}
+                                       : Band{135, 145, 155, 165};
+    f.cutRight = band.right;
+    f.cutA = band.a;
+    f.cutB = band.b;
+    f.cutC = band.c;
+    f.cutD = kLifelineBand;
+}
+
+void choose(FrmSrc& f, const std::string& letter) {
+    f.selAns = letter;
+    ++f.curLevel;
+    f.Timer6.setEnabled(false);
+}
+
+// Letter index 0..3 of a roll in the letter bands.
+int letterBand(const FrmSrc& f, int roll) {
+    if (roll < f.cutA) return 0;
+    if (roll < f.cutB) return 1;
+    if (roll < f.cutC) return 2;
+    return 3;
+}
+
+struct LifelineChoice {
+    Control* icon;
+    void (*use)(FrmSrc&);
+};
+
+LifelineChoice lifelineBand(FrmSrc& f, int roll) {
+    if (roll < 185) return {&f.Image9, useFiftyFifty};
+    if (roll < 195) return {&f.Image10, usePhoneFriend};
+    return {&f.Image11, useAudiencePoll};
+}
+
+// One roll; true when it led to a letter or a lifeline call, false when it must be rolled again.
+bool rollOnce(FrmSrc& f) {
+    setThresholds(f);
+    // Reseeded before every roll; the source never restarts a sequence, so a repeated roll can differ.
+    f.svc.random.reseedFromClock();
+    f.autoRoll = 1 + static_cast<int>(f.rollMax * f.svc.random.next());
+    if (f.autoRoll < f.cutRight) {
+        choose(f, f.lblCorrect.caption());
+        return true;
+    }
+    if (f.autoRoll < kLifelineBand) {
+        const int i = letterBand(f, f.autoRoll);
+        if (!f.letter(i).visible()) return false; // removed by fifty-fifty
+        choose(f, letterOf(i));
+        return true;
+    }
+    const LifelineChoice lifeline = lifelineBand(f, f.autoRoll);
+    if (!lifeline.icon->enabled()) return false; // already used
+    f.Timer6.setEnabled(false);
+    f.mayWithdraw = false;
+    f.waitTicks = 1;
+    f.Timer18.setEnabled(true);
+    lifeline.use(f);
+    return true;
+}
+
+void paintChosenBar(FrmSrc& f, BarRole role) {
+    const int i = indexOf(f.selAns);
+    if (i >= 0) paintBar(f, i, role);
+}
+
+void handOff(FrmSrc& f) {
+    f.blinkCount = 0;
+    const bool letterChosen = f.autoRoll < kLifelineBand;
+    switch (f.qzr) {
+    case 0: // Fast
+        if (letterChosen)
+            paintChosenBar(f, f.selAns == f.lblCorrect.caption() ? BarRole::Yellow : BarRole::Orange);
+        f.Timer12.setEnabled(true);
+        break;
+    case 1: // Blinking: not while the contestant waits after a lifeline
+        f.blinkOn = 1;
+        f.blinkCount = 0;
+        if (!f.Timer18.enabled()) f.Timer2.setEnabled(true);
+        break;
+    case 2: // show-like
+        if (letterChosen) {
+            Generate(f);
+            paintChosenBar(f, BarRole::Yellow);
+        }
+        f.Timer13.setEnabled(true);
+        break;
+    default: // an unknown game type reveals nothing
+        break;
+    }
+}
+
+} // namespace
+
+void decisionTick(FrmSrc& f) {
+    considerWithdrawal(f);
+    if (f.hasWithdrawn) return; // the game ends through Command1
+    while (!rollOnce(f)) {
+    }
+    handOff(f);
+}
+
+void lifelineWaitTick(FrmSrc& f) {
+    ++f.waitTicks;
+    if (f.waitTicks > 2) {
+        f.Timer6.setEnabled(true);
+        f.Timer18.setEnabled(false);
+    }
+}
 
 } // namespace qzr

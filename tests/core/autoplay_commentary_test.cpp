@@ -1,0 +1,175 @@
+// The host's commentary: `lifeLine` and the lines `Generate` draws for each question band.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "autoplay/commentary.h"
+#include "autoplay_fixture.h"
+#include "random_source.h"
+
+namespace qzr::autoplay_test {
+namespace {
+
+const std::string kTen = "If you loose at this level, you will get Rs. 10,000.";
+const std::string kAssured = "If you loose at this level, you will get Rs. 3,20,000/-.";
+const std::string kTopStake =
+    "If you win at this level you will get Rs. 1 crore, but if you loose you will get Rs. 3,20,000/- only.";
+const std::string kNoLifelineUsed = "You haven't used any lifeline. Very Well Played.";
+
+// Generate as the contestant calls it: curLevel already raised past the question on screen.
+void generateFor(Stage& s, int question, int lifelinesLeft, double r) {
+    s.f.curLevel = static_cast<int16_t>(question + 1);
+    s.f.lblQNo.setCaption(std::to_string(question));
+    Control* icons[] = {&s.f.Image9, &s.f.Image10, &s.f.Image11};
+    for (int i = 0; i < 3; ++i) icons[i]->setEnabled(i < lifelinesLeft);
+    s.f.hostMsg1 = s.f.hostMsg2 = s.f.hostMsg3 = "old";
+    s.random.script.clear();
+    s.random.push({r});
+    Generate(s.f);
+}
+
+// The r that makes a pick of n come out as p.
+double pickOf(int p, int n) { return (p - 0.5) / n; }
+
+TEST(HostCommentary, LifeLineCountsTheEnabledIcons) {
+    Stage s(ShowLike);
+    for (int mask = 0; mask < 8; ++mask) {
+        s.f.Image9.setEnabled(mask & 1);
+        s.f.Image10.setEnabled(mask & 2);
+        s.f.Image11.setEnabled(mask & 4);
+        lifeLine(s.f);
+        EXPECT_EQ(s.f.ll, __builtin_popcount(mask)) << "icons " << mask;
+    }
+}
+
+TEST(HostCommentary, NoLinesBeforeQuestionFiveNorPastFifteen) {
+    Stage s(ShowLike);
+    for (int question : {0, 1, 4, 16}) {
+        generateFor(s, question, 2, 0.5);
+        EXPECT_EQ(s.f.hostMsg1 + s.f.hostMsg2 + s.f.hostMsg3, "oldoldold") << "question " << question;
+        EXPECT_EQ(s.f.ll, 2) << "lifeLine runs anyway";
+        EXPECT_EQ(s.random.script.size(), 1u) << "no pick drawn";
+    }
+}
+
+struct LinesCase {
+    int question, pick;
+    std::string msg1, msg2; // msg2 "old" where the band sets one line only
+};
+
+TEST(HostCommentary, LinesByQuestionBandAndPick) {
+    const LinesCase cases[] = {
+        {5, 1, "You are at level 5.", "old"},
+        {5, 2, "You haven't used any lifeline. Well Played.", "old"},
+        {5, 3, " No No No No No.....", "old"},
+        {5, 4, "If you loose at this level, you will get Rs. 0.", "old"},
+        {6, 1, "You are at level 6 (Least Risk).", "old"},
+        {6, 2, "You haven't used any lifeline. Well Played.", "old"},
+        {6, 3, kTen, "old"},
+        {7, 1, "You are at level 7.", "old"},
+        {8, 1, "You are at level 8.", "old"},
+        {8, 2, kNoLifelineUsed, "old"},
+        {9, 3, kTen, "old"},
+        {10, 1, "You are at level 10.", kNoLifelineUsed},
+        {10, 2, "You are at level 10.", kTen},
+        {10, 3, kNoLifelineUsed, kTen},
+        {11, 1, "You are at level 11 (Least Risk).", kNoLifelineUsed},
+        {11, 2, "You are at level 11 (Least Risk).", kAssured},
+        {11, 3, kNoLifelineUsed, kAssured},
+        {12, 1, "You are at level 12.", kNoLifelineUsed},
+        {13, 2, "You are at level 13.", kAssured},
+        {14, 3, kNoLifelineUsed, kAssured},
+    };
+    Stage s(ShowLike);
+    for (const LinesCase& c : cases) {
+        SCOPED_TRACE("question " + std::to_string(c.question) + " pick " + std::to_string(c.pick));
+        generateFor(s, c.question, 3, pickOf(c.pick, c.question == 5 ? 4 : 3));
+        EXPECT_EQ(s.f.hostMsg1, c.msg1);
+        EXPECT_EQ(s.f.hostMsg2, c.msg2);
+        EXPECT_EQ(s.f.hostMsg3, "old");
+        EXPECT_TRUE(s.random.script.empty()) << "one pick drawn";
+    }
+}
+
+TEST(HostCommentary, LifelineRemarkByLifelinesLeftAndQuestion) {
+    // Columns: questions 5 and 6, 7 to 14, 15.
+    const std::array<std::array<std::string, 3>, 4> remarks{{
+        {"Unfortunately all your lifelines have been used.", "Unfortunately all your lifelines have been used.",
+         "All your lifelines have been used."},
+        {"You have used two lifelines.", "You have used two lifelines.",
+         "You have used two lifelines. You should have used all."},
+        {"You have used just one lifeline. Intelligently played.", "You have used just one lifeline. Well played.",
+         "You have used just one lifeline. You should have used all."},
+        {"You haven't used any lifeline. Well Played.", "You haven't used any lifeline. Very Well Played.",
+         "You haven't used any lifeline. WHY???"},
+    }};
+    Stage s(ShowLike);
+    for (int left = 0; left <= 3; ++left) {
+        for (int question : {5, 6, 7, 9, 12, 14, 15}) {
+            SCOPED_TRACE("lifelines left " + std::to_string(left) + ", question " + std::to_string(question));
+            const int column = question <= 6 ? 0 : question <= 14 ? 1 : 2;
+            // The pick that puts the remark first (5 to 9), or into the second line (10 to 15).
+            const int n = question == 5 ? 4 : question == 15 ? 10 : 3;
+            const int p = question <= 9 ? 2 : 1;
+            generateFor(s, question, left, pickOf(p, n));
+            EXPECT_EQ(s.f.ll, left);
+            EXPECT_EQ(question <= 9 ? s.f.hostMsg1 : s.f.hostMsg2, remarks[left][column]);
+        }
+    }
+}
+
+TEST(HostCommentary, TheTenCombinationsAtQuestionFifteen) {
+    const std::string r1 = "You are at level 15.", r2 = "You have used two lifelines. You should have used all.",
+                      r3 = kTopStake, r4 = "You should have withdrawn the amount.", r5 = "No No No No No.....";
+    const std::array<std::string, 3> table[] = {
+        {r1, r2, r3}, {r1, r3, r4}, {r1, r4, r5}, {r1, r2, r4}, {r1, r2, r5},
+        {r1, r3, r5}, {r2, r3, r4}, {r2, r4, r5}, {r2, r3, r5}, {r3, r4, r5},
+    };
+    Stage s(ShowLike);
+    for (int p = 1; p <= 10; ++p) {
+        SCOPED_TRACE("pick " + std::to_string(p));
+        generateFor(s, 15, 1, pickOf(p, 10));
+        EXPECT_EQ((std::array{s.f.hostMsg1, s.f.hostMsg2, s.f.hostMsg3}), table[p - 1]);
+    }
+    generateFor(s, 15, 1, 0.99999);
+    EXPECT_EQ(s.f.hostMsg1, r3) << "the last pick";
+}
+
+TEST(HostCommentary, QuestionFifteenCombinationsComeUpAboutEquallyOften) {
+    Scheduler scheduler;
+    MemorySettingsStore store;
+    RecordingWindowServices windows;
+    VirtualClock clock{[&scheduler] { return scheduler.now(); }};
+    ClockSeededRandom random{11, [] { return int64_t{0}; }};
+    Services services{store, random, clock, windows, Screen{}, "/usr/libexec/xscreensaver", "/usr/local/bin"};
+    FrmSrc f(services, scheduler, false);
+    f.lblQNo.setCaption("15");
+    std::map<std::string, int> seen;
+    const int runs = 20000;
+    for (int i = 0; i < runs; ++i) {
+        f.curLevel = 16;
+        Generate(f);
+        ++seen[f.hostMsg1 + "|" + f.hostMsg2 + "|" + f.hostMsg3];
+    }
+    EXPECT_EQ(seen.size(), 10u);
+    for (const auto& [lines, count] : seen) {
+        EXPECT_GT(count, runs / 10 * 0.9) << lines;
+        EXPECT_LT(count, runs / 10 * 1.1) << lines;
+    }
+}
+
+TEST(HostCommentary, ShowLikeHandOffCallsGenerateAfterRaisingTheLevel) {
+    Stage s(ShowLike);
+    s.showQuestion(8, "A");
+    s.f.Image10.setEnabled(false);
+    s.random.push({s.roll(1), pickOf(1, 3)});
+    s.runTo(4000);
+    EXPECT_EQ(s.f.curLevel, 9);
+    EXPECT_EQ(s.f.hostMsg1, "You are at level 8.");
+    EXPECT_EQ(s.f.ll, 2);
+}
+
+} // namespace
+} // namespace qzr::autoplay_test

@@ -1,0 +1,302 @@
+// The contestant's decision: the roll and its bands, withdrawal, lifeline calls with their wait, re-rolls.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <stdexcept>
+
+#include "autoplay/decision.h"
+#include "autoplay_fixture.h"
+#include "random_source.h"
+
+namespace qzr::autoplay_test {
+namespace {
+
+const std::string kWithdrawText =
+    "I want to Withdraw the amount.........................................................................";
+
+// What one roll at one level leads to: "right" (the correct letter), a letter, or a lifeline.
+struct RollCase {
+    int level, roll;
+    std::string outcome;
+};
+
+TEST(ContestantDecision, RollBandsByLevel) {
+    const RollCase cases[] = {
+        {1, 1, "right"},    {1, 170, "right"}, {1, 171, "A"},      {1, 172, "B"},     {1, 173, "C"},
+        {1, 174, "D"},      {4, 171, "A"},     {4, 174, "D"},      {1, 175, "50"},    {1, 184, "50"},
+        {1, 185, "phone"},  {1, 194, "phone"}, {1, 195, "poll"},   {1, 204, "poll"},  {5, 158, "right"},
+        {5, 159, "A"},      {5, 162, "A"},     {5, 163, "B"},      {9, 166, "B"},     {9, 167, "C"},
+        {9, 170, "C"},      {9, 171, "D"},     {9, 174, "D"},      {10, 146, "right"}, {10, 147, "A"},
+        {10, 153, "A"},     {10, 154, "B"},    {14, 161, "C"},     {14, 167, "C"},    {14, 168, "D"},
+        {15, 134, "right"}, {15, 135, "A"},    {15, 144, "A"},     {15, 145, "B"},    {15, 155, "C"},
+        {15, 164, "C"},     {15, 165, "D"},    {15, 174, "D"},     {15, 175, "50"},   {15, 204, "poll"},
+    };
+    const std::map<std::string, Control FrmSrc::*> icons{
+        {"50", &FrmSrc::Image9}, {"phone", &FrmSrc::Image10}, {"poll", &FrmSrc::Image11}};
+    for (const RollCase& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " roll " + std::to_string(c.roll));
+        Stage s(Fast);
+        s.showQuestion(c.level, "B");
+        s.random.push({s.roll(c.roll)});
+        decisionTick(s.f);
+        EXPECT_EQ(s.f.autoRoll, c.roll);
+        EXPECT_FALSE(s.f.Timer6.enabled());
+        if (icons.count(c.outcome)) {
+            EXPECT_EQ(s.f.curLevel, c.level);
+            EXPECT_FALSE((s.f.*icons.at(c.outcome)).enabled()) << "the lifeline was used";
+            EXPECT_TRUE(s.f.Timer18.enabled());
+            EXPECT_FALSE(s.f.mayWithdraw);
+        } else {
+            EXPECT_EQ(s.f.selAns, c.outcome == "right" ? "B" : c.outcome);
+            EXPECT_EQ(s.f.curLevel, c.level + 1);
+            EXPECT_FALSE(s.f.Timer18.enabled());
+            EXPECT_TRUE(s.f.mayWithdraw);
+        }
+    }
+}
+
+TEST(ContestantDecision, ThresholdsOfTheLevelBand) {
+    struct Cuts {
+        int level, right, a, b, c;
+    };
+    const Cuts table[] = {{1, 171, 172, 173, 174}, {4, 171, 172, 173, 174},  {5, 159, 163, 167, 171},
+                          {9, 159, 163, 167, 171}, {10, 147, 154, 161, 168}, {14, 147, 154, 161, 168},
+                          {15, 135, 145, 155, 165}};
+    Stage s(Fast);
+    for (const Cuts& c : table) {
+        s.showQuestion(c.level, "A");
+        decisionTick(s.f);
+        EXPECT_EQ((std::array{s.f.cutRight, s.f.cutA, s.f.cutB, s.f.cutC, s.f.cutD}),
+                  (std::array{c.right, c.a, c.b, c.c, 175}))
+            << "level " << c.level;
+    }
+}
+
+TEST(ContestantDecision, LifelinesOffNeverCallALifelineNorReachDAtTheFirstLevels) {
+    Stage s(Fast, false);
+    EXPECT_EQ(s.f.rollMax, 173);
+    EXPECT_FALSE(s.f.Image9.visible());
+    s.showQuestion(3, "A"); // the icons are hidden, but enabled as at every new game
+    s.random.push({0.99999});
+    decisionTick(s.f);
+    EXPECT_EQ(s.f.autoRoll, 173);
+    EXPECT_EQ(s.f.selAns, "C");
+    EXPECT_FALSE(s.f.Timer18.enabled());
+}
+
+// --- Withdrawal ------------------------------------------------------------------------------------
+
+enum class Check { Withdraws, Stays, Skipped }; // Skipped: no withdrawal roll is drawn at all
+
+struct WithdrawCase {
+    int level, lifelinesLeft, w;
+    bool mayWithdraw;
+    Check check;
+};
+
+TEST(ContestantDecision, WithdrawalByLifelinesLeftAndLevel) {
+    const WithdrawCase cases[] = {
+        {8, 0, 65, true, Check::Stays},      {8, 0, 66, true, Check::Withdraws},  {8, 1, 90, true, Check::Stays},
+        {8, 1, 91, true, Check::Withdraws},  {5, 0, 100, true, Check::Withdraws}, {15, 1, 100, true, Check::Withdraws},
+        {2, 1, 100, true, Check::Withdraws}, {8, 2, 100, true, Check::Skipped},   {8, 3, 100, true, Check::Skipped},
+        {6, 0, 100, true, Check::Skipped},   {11, 0, 100, true, Check::Skipped},  {16, 0, 100, true, Check::Skipped},
+        {8, 0, 100, false, Check::Skipped},
+    };
+    for (const WithdrawCase& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " left " + std::to_string(c.lifelinesLeft) + " w " +
+                     std::to_string(c.w) + (c.mayWithdraw ? "" : " after a lifeline"));
+        Stage s(Fast);
+        s.showQuestion(c.level, "A");
+        Control* icons[] = {&s.f.Image9, &s.f.Image10, &s.f.Image11};
+        for (int i = c.lifelinesLeft; i < 3; ++i) icons[i]->setEnabled(false);
+        s.f.mayWithdraw = c.mayWithdraw;
+        // Where no withdrawal roll is drawn, the first value is taken by the decision roll.
+        s.random.push({c.check == Check::Skipped ? s.roll(2) : Stage::withdrawal(c.w), s.roll(1)});
+        decisionTick(s.f);
+        const bool withdraws = c.check == Check::Withdraws;
+        EXPECT_EQ(s.f.hasWithdrawn, withdraws);
+        EXPECT_EQ(s.f.Command1.visible(), withdraws);
+        EXPECT_EQ(s.f.curLevel, withdraws ? c.level : c.level + 1) << "no decision after withdrawing";
+        if (withdraws) EXPECT_EQ(s.random.draws, 1);
+        else EXPECT_EQ(s.f.autoRoll, c.check == Check::Skipped ? 2 : 1);
+    }
+}
+
+TEST(ContestantDecision, WithdrawalShowsTheMessagePanel) {
+    Stage s(ShowLike);
+    FrmSrc& f = s.f;
+    s.showQuestion(8, "A");
+    s.useUpLifelines();
+    f.Image13.setVisible(true);
+    f.lblCaption.setVisible(true);
+    f.Command4.setVisible(true);
+    s.random.push({Stage::withdrawal(100)});
+    s.runTo(4000);
+    EXPECT_EQ(f.Label22.caption(), kWithdrawText);
+    for (const Control* c : {&f.Label22, &f.Image14, &f.Command1}) EXPECT_TRUE(c->visible()) << c->name();
+    for (const Control* c : {&f.Command4, &f.lblCaption, &f.Image13}) EXPECT_FALSE(c->visible()) << c->name();
+    EXPECT_TRUE(f.hasWithdrawn);
+    EXPECT_EQ(f.autoRoll, 0) << "no roll taken";
+    EXPECT_FALSE(f.Timer13.enabled()) << "no reveal";
+    EXPECT_EQ(f.curLevel, 8);
+    // Later ticks, until the game-over step stops the decision timer, take no decision either.
+    s.runTo(8000);
+    EXPECT_EQ(f.curLevel, 8);
+    EXPECT_EQ(f.autoRoll, 0);
+}
+
+// --- Lifelines -------------------------------------------------------------------------------------
+
+TEST(ContestantDecision, EachLifelineCallAndTheTwelveSecondWait) {
+    struct Case {
+        int roll;
+        Control FrmSrc::*icon;
+    };
+    for (const Case& c : {Case{180, &FrmSrc::Image9}, Case{190, &FrmSrc::Image10}, Case{200, &FrmSrc::Image11}}) {
+        SCOPED_TRACE("roll " + std::to_string(c.roll));
+        Stage s(Fast);
+        FrmSrc& f = s.f;
+        s.showQuestion(7, "C");
+        s.random.push({s.roll(c.roll)});
+        s.runTo(4000);
+        EXPECT_FALSE((f.*c.icon).enabled()) << "the lifeline was used";
+        EXPECT_EQ(f.curLevel, 7);
+        EXPECT_FALSE(f.mayWithdraw);
+        EXPECT_EQ(f.waitTicks, 1);
+        EXPECT_FALSE(f.Timer6.enabled());
+        EXPECT_TRUE(f.Timer18.enabled());
+        s.runTo(8000);
+        EXPECT_EQ(f.waitTicks, 2);
+        EXPECT_FALSE(f.Timer6.enabled());
+        s.runTo(12000);
+        EXPECT_EQ(f.waitTicks, 3);
+        EXPECT_TRUE(f.Timer6.enabled());
+        EXPECT_FALSE(f.Timer18.enabled());
+        s.random.script.clear();
+        s.random.push({s.roll(1)});
+        s.runTo(15999);
+        EXPECT_EQ(f.curLevel, 7) << "the next decision comes 12 s after the call";
+        s.runTo(16000);
+        EXPECT_EQ(f.curLevel, 8);
+        EXPECT_EQ(f.selAns, "C");
+    }
+}
+
+TEST(ContestantDecision, FiftyFiftyCalledByTheContestantRemovesTwoWrongLetters) {
+    Stage s(Fast);
+    s.showQuestion(7, "C");
+    s.random.push({s.roll(180)});
+    s.runTo(4000);
+    EXPECT_TRUE(s.f.lblC.visible());
+    EXPECT_EQ(s.f.lblA.visible() + s.f.lblB.visible() + s.f.lblC.visible() + s.f.lblD.visible(), 2);
+}
+
+TEST(ContestantDecision, NoWithdrawalAfterALifelineAtTheSameQuestion) {
+    Stage s(Fast);
+    FrmSrc& f = s.f;
+    s.showQuestion(8, "A");
+    f.Image10.setEnabled(false);
+    f.Image11.setEnabled(false);
+    s.random.push({Stage::withdrawal(1), s.roll(180)}); // one lifeline left: stays at w = 1, then fifty-fifty
+    s.runTo(4000);
+    ASSERT_FALSE(f.Image9.enabled());
+    s.random.script.clear();
+    s.random.push({Stage::withdrawal(100)}); // would withdraw if the check ran
+    s.runTo(16000);
+    EXPECT_FALSE(f.hasWithdrawn);
+    EXPECT_EQ(f.curLevel, 9);
+}
+
+TEST(ContestantDecision, TwoLifelinesInTurnEachWithItsOwnWait) {
+    Stage s(Fast);
+    FrmSrc& f = s.f;
+    s.showQuestion(4, "D");
+    s.random.push({s.roll(190)});
+    s.runTo(4000);
+    EXPECT_FALSE(f.Image10.enabled());
+    s.random.script.clear();
+    const int reseeds = s.random.reseeds;
+    s.random.push({s.roll(190), s.roll(200)}); // phone again: used, so rolled again: the poll
+    s.runTo(16000);
+    EXPECT_FALSE(f.Image11.enabled());
+    EXPECT_EQ(s.random.reseeds - reseeds, 2);
+    EXPECT_EQ(f.curLevel, 4);
+    EXPECT_TRUE(f.Timer18.enabled());
+    s.random.script.clear();
+    s.runTo(27999);
+    EXPECT_EQ(f.curLevel, 4);
+    s.runTo(28000);
+    EXPECT_EQ(f.curLevel, 5);
+    EXPECT_EQ(f.selAns, "D");
+}
+
+// --- Re-rolls --------------------------------------------------------------------------------------
+
+TEST(ContestantDecision, RemovedLettersAndUsedLifelinesAreRolledAgain) {
+    Stage s(Fast);
+    s.showQuestion(12, "C");
+    s.f.Image9.setEnabled(false);
+    s.f.lblA.setVisible(false); // fifty-fifty kept C and D
+    s.f.lblB.setVisible(false);
+    s.random.push({s.roll(150), s.roll(155), s.roll(180), s.roll(170)}); // A, B removed; fifty-fifty used; D
+    decisionTick(s.f);
+    EXPECT_EQ(s.f.selAns, "D");
+    EXPECT_EQ(s.f.autoRoll, 170);
+    EXPECT_EQ(s.random.reseeds, 4) << "a reseed before every roll";
+    EXPECT_EQ(s.f.curLevel, 13);
+}
+
+// The real generator under a clock that stands still; a re-roll that repeated itself would never end.
+class CountingRandom : public RandomSource {
+public:
+    ClockSeededRandom inner{7, [] { return int64_t{0}; }};
+    int draws = 0;
+    double next() override {
+        if (++draws > 100000) throw std::runtime_error("re-rolls keep repeating");
+        return inner.next();
+    }
+    void reseedFromClock() override { inner.reseedFromClock(); }
+};
+
+TEST(ContestantDecision, RerollsWithinOneClockInstantComeOutDifferently) {
+    Scheduler scheduler;
+    MemorySettingsStore store;
+    store.set("Lifelines", "1");
+    RecordingWindowServices windows;
+    VirtualClock clock{[] { return int64_t{0}; }};
+    CountingRandom random;
+    Services services{store, random, clock, windows, Screen{}, "/usr/libexec/xscreensaver", "/usr/local/bin"};
+    FrmSrc f(services, scheduler, false);
+    host::load(f);
+    std::map<std::string, int> chosen;
+    for (int i = 0; i < 300; ++i) {
+        f.curLevel = 15;
+        f.lblCorrect.setCaption("B");
+        for (int j = 0; j < 4; ++j) f.letter(j).setVisible(j == 1 || j == 3);
+        for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(false);
+        f.mayWithdraw = false;
+        ASSERT_NO_THROW(decisionTick(f));
+        ++chosen[f.selAns];
+    }
+    EXPECT_EQ(chosen.size(), 2u) << "only the kept letters B and D";
+    EXPECT_GT(chosen["D"], 0);
+    EXPECT_GT(chosen["B"], chosen["D"]);
+}
+
+TEST(ContestantDecision, UnknownGameTypeLeavesTheQuestionUnrevealed) {
+    Stage s(4);
+    FrmSrc& f = s.f;
+    EXPECT_EQ(f.qzr, 3);
+    s.showQuestion(2, "A");
+    s.random.push({s.roll(1)});
+    s.runTo(30000);
+    EXPECT_EQ(f.curLevel, 3);
+    for (Timer* t : {&f.Timer6, &f.Timer12, &f.Timer2, &f.Timer13}) EXPECT_FALSE(t->enabled()) << t->name();
+    for (const Control* c : {&f.Command4, &f.Command1, &f.lblCaption, &f.Label22})
+        EXPECT_FALSE(c->visible()) << c->name();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).picture(), s.picture(BarRole::Plain));
+}
+
+} // namespace
+} // namespace qzr::autoplay_test

@@ -1,0 +1,83 @@
+// A game screen in virtual time with scripted random values, set up with one question for the contestant.
+#pragma once
+#include <string>
+
+#include "forms/timer.h"
+#include "host/game_window.h"
+#include "memory_settings_store.h"
+#include "recording_window_services.h"
+#include "scripted_random.h"
+#include "ui/events.h"
+#include "ui/frm_src.h"
+#include "ui/theme.h"
+#include "virtual_clock.h"
+
+namespace qzr::autoplay_test {
+
+enum GameType { Fast = 1, Blinking = 2, ShowLike = 3 };
+
+// One loaded game screen with its own scheduler (a scheduler keeps its timers for life, so each
+// case of a table builds a fresh stage). The start delay and the automatic OK are stopped, so only
+// the contestant's own timers drive the screen.
+struct Stage {
+    explicit Stage(int option, bool lifelines = true) : f(loaded(option, lifelines)) {}
+    Stage(const Stage&) = delete;
+
+    Scheduler scheduler;
+    MemorySettingsStore store;
+    RecordingWindowServices windows;
+    VirtualClock clock{[this] { return scheduler.now(); }};
+    ScriptedRandom random;
+    Services services{store, random, clock, windows, Screen{1024, 768, 96}, "/usr/libexec/xscreensaver",
+                      "/usr/local/bin"};
+    FrmSrc form{services, scheduler, false};
+    FrmSrc& f;
+
+    // Question `level` on screen with the correct letter, all letters offered, all lifelines available,
+    // plain bars, no panel, and the decision timer armed now (the decision comes 4 s later).
+    void showQuestion(int level, const std::string& correct) {
+        f.curLevel = static_cast<int16_t>(level);
+        f.lblQNo.setCaption(std::to_string(level));
+        f.lblCorrect.setCaption(correct);
+        for (int i = 0; i < 4; ++i) {
+            f.letter(i).setVisible(true);
+            f.letter(i).setEnabled(true);
+            f.lblAnswer[i].setVisible(true);
+            f.lblAnswer[i].setEnabled(true);
+            f.bar(i).setEnabled(true);
+        }
+        resetAnswerBars(f);
+        for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(true);
+        for (Control* c : {&f.Image13, &f.lblCaption, &f.Command4, &f.Image14, &f.Label22, &f.Command1})
+            c->setVisible(false);
+        f.mayWithdraw = true;
+        f.hasWithdrawn = false;
+        f.Timer6.setEnabled(true);
+    }
+    void useUpLifelines() {
+        for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(false);
+    }
+
+    // The random value that makes the decision roll come out as `roll`.
+    double roll(int roll) const { return (roll - 0.5) / f.rollMax; }
+    // The random value that makes the withdrawal roll come out as `w` (1..100).
+    static double withdrawal(int w) { return (w - 0.5) / 100; }
+
+    void runTo(int64_t ms) { scheduler.advanceTo(ms); }
+
+    std::string picture(BarRole role) const { return barPicture(f.background, role); }
+    const std::string& barOf(const std::string& letter) { return f.bar(indexOf(letter)).picture(); }
+
+private:
+    FrmSrc& loaded(int option, bool lifelines) {
+        store.set("Option", std::to_string(option));
+        store.set("Lifelines", lifelines ? "1" : "2");
+        wireTimers(form);
+        host::load(form);
+        form.Timer8.setEnabled(false);
+        form.Timer9.setEnabled(false);
+        return form;
+    }
+};
+
+} // namespace qzr::autoplay_test

@@ -1,0 +1,295 @@
+// The three reveal styles in virtual time: Fast, Blinking and show-like, right and wrong, up to question 15.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "autoplay/reveal_styles.h"
+#include "autoplay_fixture.h"
+
+namespace qzr::autoplay_test {
+namespace {
+
+const std::string kCorrect = "The answer is correct.";
+const std::string kIncorrect = "The answer is incorrect.";
+constexpr int64_t kDecision = 4000;
+
+// The correct letter is C; a right choice takes the correct-answer band, a wrong one the A band.
+struct Choice {
+    int level;
+    bool right;
+};
+
+std::string describe(const Choice& c) {
+    return "question " + std::to_string(c.level) + (c.right ? " right" : " wrong");
+}
+
+// Arms question `level` and scripts the decision: roll 1 (right) or the first roll of the A band (wrong).
+void decideAt4s(Stage& s, const Choice& c) {
+    s.showQuestion(c.level, "C");
+    const int aBand = c.level <= 4 ? 171 : c.level <= 9 ? 159 : c.level <= 14 ? 147 : 135;
+    s.random.push({s.roll(c.right ? 1 : aBand)});
+    s.runTo(kDecision);
+    ASSERT_EQ(s.f.selAns, c.right ? "C" : "A");
+}
+
+bool hostPanelShown(const FrmSrc& f) { return f.lblCaption.visible() && f.Image13.visible(); }
+bool messagePanelShown(const FrmSrc& f) { return f.Label22.visible() && f.Image14.visible(); }
+
+// --- Fast ------------------------------------------------------------------------------------------
+
+TEST(FastReveal, ResultOneHundredMillisecondsAfterTheDecision) {
+    for (const Choice& c : {Choice{1, true}, Choice{3, false}, Choice{8, true}, Choice{12, false}, Choice{15, true},
+                            Choice{15, false}}) {
+        SCOPED_TRACE(describe(c));
+        Stage s(Fast);
+        FrmSrc& f = s.f;
+        decideAt4s(s, c);
+        const std::string chosen = c.right ? "C" : "A";
+        EXPECT_EQ(s.barOf(chosen), s.picture(c.right ? BarRole::Yellow : BarRole::Orange));
+        s.runTo(kDecision + 99);
+        EXPECT_FALSE(f.Command4.visible() || f.Command1.visible()) << "nothing shown before 100 ms";
+        s.runTo(kDecision + 100);
+        EXPECT_FALSE(f.Timer12.enabled());
+        if (c.right) {
+            EXPECT_EQ(f.lblCaption.caption(), kCorrect);
+            EXPECT_TRUE(hostPanelShown(f));
+            EXPECT_TRUE(f.Command4.visible());
+            EXPECT_FALSE(f.Command1.visible());
+            EXPECT_EQ(s.barOf("C"), s.picture(BarRole::Yellow));
+        } else {
+            EXPECT_EQ(f.Label22.caption(), kIncorrect);
+            EXPECT_TRUE(messagePanelShown(f));
+            EXPECT_TRUE(f.Command1.visible());
+            EXPECT_FALSE(f.Command4.visible());
+            EXPECT_EQ(s.barOf("A"), s.picture(BarRole::Orange));
+            EXPECT_EQ(s.barOf("C"), s.picture(BarRole::Green));
+        }
+        EXPECT_EQ(s.barOf("B"), s.picture(BarRole::Plain));
+    }
+}
+
+TEST(FastReveal, IdlesThroughALifelineWaitAndRevealsTheNextDecision) {
+    Stage s(Fast);
+    FrmSrc& f = s.f;
+    s.showQuestion(6, "D");
+    s.random.push({s.roll(200)});
+    s.runTo(kDecision);
+    EXPECT_TRUE(f.Timer12.enabled());
+    s.runTo(15999);
+    EXPECT_TRUE(f.Timer12.enabled());
+    EXPECT_FALSE(f.Command4.visible() || f.Command1.visible());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).picture(), s.picture(BarRole::Plain));
+    s.random.push({s.roll(1)});
+    s.runTo(16000 + 100);
+    EXPECT_EQ(f.curLevel, 7);
+    EXPECT_TRUE(f.Command4.visible());
+    EXPECT_FALSE(f.Timer12.enabled());
+}
+
+// --- Blinking --------------------------------------------------------------------------------------
+
+TEST(BlinkingReveal, TheEightTicks) {
+    for (const Choice& c : {Choice{7, true}, Choice{7, false}, Choice{15, true}, Choice{15, false}}) {
+        SCOPED_TRACE(describe(c));
+        Stage s(Blinking);
+        FrmSrc& f = s.f;
+        f.lblExit.setEnabled(false);
+        f.lblFor.setVisible(true);
+        decideAt4s(s, c);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).picture(), s.picture(BarRole::Plain)) << "nothing painted yet";
+        const std::string chosen = c.right ? "C" : "A";
+        for (int k = 0; k < 8; ++k) {
+            SCOPED_TRACE("tick " + std::to_string(k + 1) + " at " + std::to_string(2 * (k + 1)) + " s");
+            s.runTo(kDecision + 2000 * (k + 1) - 1);
+            EXPECT_TRUE(f.Timer2.enabled());
+            s.runTo(kDecision + 2000 * (k + 1));
+            const bool lit = k % 2 == 0, late = k > 3;
+            BarRole chosenRole = BarRole::Plain;
+            if (lit) chosenRole = !late ? BarRole::Yellow : c.right ? BarRole::Green : BarRole::Orange;
+            EXPECT_EQ(s.barOf(chosen), s.picture(chosenRole));
+            if (!c.right) EXPECT_EQ(s.barOf("C"), s.picture(late ? BarRole::Green : BarRole::Plain));
+            EXPECT_EQ(s.barOf("B"), s.picture(BarRole::Plain));
+            EXPECT_EQ(s.barOf("D"), s.picture(BarRole::Plain));
+            // A right answer is announced from the fifth tick, a wrong one only at the eighth.
+            EXPECT_EQ(f.Command4.visible(), c.right && late);
+            EXPECT_EQ(hostPanelShown(f), c.right && late);
+            EXPECT_EQ(f.Command1.visible(), !c.right && k == 7);
+            EXPECT_EQ(messagePanelShown(f), !c.right && k == 7);
+            const bool topPrize = c.right && c.level == 15 && late;
+            EXPECT_EQ(f.lblExit.enabled(), topPrize);
+            EXPECT_EQ(f.lblFor.visible(), !topPrize);
+        }
+        EXPECT_FALSE(f.Timer2.enabled()) << "stops at the eighth tick";
+        EXPECT_EQ(c.right ? f.lblCaption.caption() : f.Label22.caption(), c.right ? kCorrect : kIncorrect);
+    }
+}
+
+TEST(BlinkingReveal, RepaintsTheOtherBarsPlainOnlyForARightAnswer) {
+    for (bool right : {true, false}) {
+        Stage s(Blinking);
+        decideAt4s(s, Choice{2, right});
+        s.f.ImgB.setPicture(s.picture(BarRole::Orange));
+        s.runTo(kDecision + 2000);
+        EXPECT_EQ(s.barOf("B"), s.picture(right ? BarRole::Plain : BarRole::Orange)) << (right ? "right" : "wrong");
+    }
+}
+
+TEST(BlinkingReveal, NotStartedDuringALifelineWait) {
+    Stage s(Blinking);
+    FrmSrc& f = s.f;
+    s.showQuestion(9, "B");
+    s.random.push({s.roll(185)});
+    s.runTo(kDecision);
+    EXPECT_EQ(f.blinkOn, 1);
+    EXPECT_FALSE(f.Timer2.enabled());
+    s.random.push({s.roll(1)});
+    s.runTo(16000);
+    EXPECT_TRUE(f.Timer2.enabled());
+    s.runTo(18000);
+    EXPECT_EQ(s.barOf("B"), s.picture(BarRole::Yellow));
+    EXPECT_EQ(f.blinkCount, 1);
+}
+
+// --- Show-like -------------------------------------------------------------------------------------
+
+// The screen after one tick of the show-like reveal. In captions, $1 $2 $3 stand for the host's lines.
+struct ShowTick {
+    std::string caption; // checked while the host panel is shown
+    bool hostPanel, command4, command1, incorrect, correctGreen, running;
+};
+
+struct ShowCase {
+    Choice choice;
+    std::vector<ShowTick> ticks;
+};
+
+std::string expand(std::string text, const FrmSrc& f) {
+    const std::string lines[] = {f.hostMsg1, f.hostMsg2, f.hostMsg3};
+    for (int i = 0; i < 3; ++i) {
+        const std::string token = "$" + std::to_string(i + 1);
+        for (size_t at; (at = text.find(token)) != std::string::npos;) text.replace(at, token.size(), lines[i]);
+    }
+    return text;
+}
+
+TEST(ShowLikeReveal, HostLinesThenTheResultByQuestionBand) {
+    const std::string c = kCorrect;
+    const ShowCase cases[] = {
+        {{3, true}, {{c, true, true, false, false, false, false}}},
+        {{3, false}, {{"", false, false, true, true, true, false}}},
+        {{7, true},
+         {{"$1", true, false, false, false, false, true},
+          {"$1 " + c, true, false, false, false, false, true},
+          {"$1 " + c, true, true, false, false, false, false}}},
+        {{7, false},
+         {{"$1", true, false, false, false, false, true},
+          {"", false, false, true, true, true, true},
+          {"", false, false, true, true, true, true}}}, // over, the timer idles on
+        {{12, true},
+         {{"$1", true, false, false, false, false, true},
+          {"$1 $2", true, false, false, false, false, true},
+          {"$1 $2 " + c, true, false, false, false, false, true},
+          {"$1 $2 " + c, true, true, false, false, false, false}}},
+        {{12, false},
+         {{"$1", true, false, false, false, false, true},
+          {"$1 $2", true, false, false, false, false, true},
+          {"", false, false, false, true, true, true},
+          {"", false, false, true, true, true, false}}},
+        {{15, true},
+         {{"$1", true, false, false, false, false, true},
+          {"$1 $2", true, false, false, false, false, true},
+          {"$1 $2 $3", true, false, false, false, false, true},
+          {"$1 $2 $3 " + c, true, false, false, false, false, true},
+          {"$1 $2 $3 " + c, true, true, false, false, false, false}}},
+        {{15, false},
+         {{"$1", true, false, false, false, false, true},
+          {"$1 $2", true, false, false, false, false, true},
+          {"$1 $2 $3", true, false, false, false, false, true},
+          {"", false, false, true, true, true, false}}},
+    };
+    for (const ShowCase& sc : cases) {
+        SCOPED_TRACE(describe(sc.choice));
+        Stage s(ShowLike);
+        FrmSrc& f = s.f;
+        f.zxcv = 9; // left over from an earlier reveal that ended without its OK
+        decideAt4s(s, sc.choice);
+        if (sc.choice.level >= 5) {
+            f.zxcv = 0; // only the reveals of questions 1 to 4 clear a leftover count
+            EXPECT_FALSE(f.hostMsg1.empty());
+        }
+        const std::string chosen = sc.choice.right ? "C" : "A";
+        EXPECT_EQ(s.barOf(chosen), s.picture(BarRole::Yellow));
+        for (size_t n = 0; n < sc.ticks.size(); ++n) {
+            SCOPED_TRACE("tick " + std::to_string(n + 1));
+            const ShowTick& want = sc.ticks[n];
+            s.runTo(kDecision + 3000 * static_cast<int64_t>(n + 1) - 1);
+            EXPECT_TRUE(f.Timer13.enabled());
+            s.runTo(kDecision + 3000 * static_cast<int64_t>(n + 1));
+            EXPECT_EQ(hostPanelShown(f), want.hostPanel);
+            if (want.hostPanel) EXPECT_EQ(f.lblCaption.caption(), expand(want.caption, f));
+            EXPECT_EQ(f.Command4.visible(), want.command4);
+            EXPECT_EQ(f.Command1.visible(), want.command1);
+            EXPECT_EQ(messagePanelShown(f), want.incorrect);
+            if (want.incorrect) EXPECT_EQ(f.Label22.caption(), kIncorrect);
+            EXPECT_EQ(s.barOf("C"), s.picture(want.correctGreen ? BarRole::Green : sc.choice.right ? BarRole::Yellow
+                                                                                               : BarRole::Plain));
+            if (!sc.choice.right) EXPECT_EQ(s.barOf("A"), s.picture(BarRole::Yellow)) << "the chosen bar stays yellow";
+            EXPECT_EQ(f.Timer13.enabled(), want.running);
+            if (!want.running) EXPECT_EQ(f.zxcv, 0);
+        }
+    }
+}
+
+TEST(ShowLikeReveal, TopQuestionRightAnswerBuildsFourLinesAndOkAtFifteenSeconds) {
+    Stage s(ShowLike);
+    FrmSrc& f = s.f;
+    s.showQuestion(15, "B");
+    s.random.push({s.roll(1), 0.0}); // the decision, then the host's pick 1: remarks 1, 2 and 3
+    s.runTo(kDecision + 12000);
+    EXPECT_EQ(f.lblCaption.caption(),
+              "You are at level 15. You haven't used any lifeline. WHY??? If you win at this level you will get Rs. 1 "
+              "crore, but if you loose you will get Rs. 3,20,000/- only. The answer is correct.");
+    EXPECT_FALSE(f.Command4.visible());
+    s.runTo(kDecision + 15000);
+    EXPECT_TRUE(f.Command4.visible());
+}
+
+TEST(ShowLikeReveal, IdlesThroughALifelineWait) {
+    Stage s(ShowLike);
+    FrmSrc& f = s.f;
+    s.showQuestion(2, "A");
+    s.random.push({s.roll(176)});
+    s.runTo(kDecision);
+    EXPECT_TRUE(f.Timer13.enabled());
+    s.random.push({s.roll(1)});
+    s.runTo(15999);
+    EXPECT_EQ(f.zxcv, 0);
+    EXPECT_FALSE(hostPanelShown(f));
+    s.runTo(16000); // the decision, and at the same instant the idle timer's tick, which reveals it
+    EXPECT_EQ(s.barOf("A"), s.picture(BarRole::Yellow));
+    EXPECT_TRUE(f.Command4.visible());
+    EXPECT_FALSE(f.Timer13.enabled());
+}
+
+// --- The shared result steps -----------------------------------------------------------------------
+
+TEST(RevealResults, ShowRightAndShowWrong) {
+    Stage s(Fast);
+    FrmSrc& f = s.f;
+    s.showQuestion(4, "D");
+    showRight(f, "Any words.");
+    EXPECT_EQ(f.lblCaption.caption(), "Any words.");
+    EXPECT_TRUE(hostPanelShown(f));
+    EXPECT_TRUE(f.Command4.visible());
+    EXPECT_FALSE(f.Command1.visible());
+    showWrong(f);
+    EXPECT_EQ(f.Label22.caption(), kIncorrect);
+    EXPECT_TRUE(messagePanelShown(f));
+    EXPECT_TRUE(f.Command1.visible());
+    EXPECT_EQ(s.barOf("D"), s.picture(BarRole::Green));
+    for (const char* other : {"A", "B", "C"}) EXPECT_EQ(s.barOf(other), s.picture(BarRole::Plain));
+}
+
+} // namespace
+} // namespace qzr::autoplay_test
