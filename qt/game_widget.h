@@ -1,0 +1,53 @@
+// The game screen's window: paints the core's controls, hands input to its event table, drives its timers.
+#pragma once
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/frm_src.h"
+
+namespace qzr::gui {
+
+class X11WindowServices;
+
+class GameWidget : public QWidget {
+    Q_OBJECT
+public:
+    GameWidget(FrmSrc& form, X11WindowServices& windows);
+
+    // Starts real time at the end of the load work: the timers run from now on.
+    void start();
+
+signals:
+    void closed();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QRectF pixels(const Bounds& b, const Control* container) const;
+    QRectF pixelsOf(const Control& c) const;
+    double px(double twips) const;
+    void changed(const Change& c);
+    void paintControl(QPainter& p, const Control& c);
+    void paintLabel(QPainter& p, const Control& c, const QRectF& r);
+    void paintImage(QPainter& p, const Control& c, const QRectF& r);
+    void paintButton(QPainter& p, const Control& c, const QRectF& r);
+    Control* controlAt(QPointF pos) const;
+    // Brings the scheduler to the real time, then runs `handler`, then arms the next tick.
+    template <class F> void inRealTime(F&& handler);
+    void arm();
+
+    FrmSrc& form_;
+    X11WindowServices& windows_;
+    QElapsedTimer clock_;
+    QTimer tick_;
+    Control* pressed_ = nullptr;
+};
+
+} // namespace qzr::gui

@@ -1,0 +1,134 @@
+// X11 implementation: window queries on a private Xlib connection, Qt for the game window itself.
+#include "x11_window_services.h"
+
+#include <QSocketNotifier>
+#include <QWindow>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace qzr::gui {
+
+namespace {
+// A window id that names nothing must not end the program: X errors are caught and counted.
+int trappedErrors = 0;
+int trapError(Display*, XErrorEvent*) {
+    ++trappedErrors;
+    return 0;
+}
+
+std::string nameOf(Display* d, Window w) {
+    XTextProperty prop;
+    std::string name;
+    Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
+    if (XGetTextProperty(d, w, &prop, netName) && prop.value) {
+        name.assign(reinterpret_cast<char*>(prop.value), prop.nitems);
+        XFree(prop.value);
+        return name;
+    }
+    char* raw = nullptr;
+    if (XFetchName(d, w, &raw) && raw) {
+        name = raw;
+        XFree(raw);
+    }
+    return name;
+}
+} // namespace
+
+X11WindowServices::X11WindowServices() {
+    display_ = XOpenDisplay(nullptr);
+    XSetErrorHandler(trapError);
+}
+
+X11WindowServices::~X11WindowServices() {
+    delete notifier_;
+    if (display_) XCloseDisplay(display_);
+}
+
+bool X11WindowServices::windowWithTitleExists(const std::string& title) {
+    if (!display_) return false;
+    Window root = DefaultRootWindow(display_), rootOut, parentOut;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    bool found = false;
+    if (XQueryTree(display_, root, &rootOut, &parentOut, &children, &count)) {
+        for (unsigned int i = 0; i < count && !found; ++i) found = nameOf(display_, children[i]) == title;
+        if (children) XFree(children);
+    }
+    return found;
+}
+
+int X11WindowServices::showCursor(bool show) {
+    cursorCount_ += show ? 1 : -1;
+    applyCursor();
+    return cursorCount_;
+}
+
+void X11WindowServices::pointerOver(bool cross) {
+    if (cross == cross_) return;
+    cross_ = cross;
+    applyCursor();
+}
+
+void X11WindowServices::applyCursor() {
+    if (!window_) return;
+    if (cursorCount_ < 0) window_->setCursor(Qt::BlankCursor);
+    else window_->setCursor(cross_ ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+// Desktops on X11 have no common screen-saver-running switch; the state is kept for the saver's own use.
+void X11WindowServices::setScreenSaverRunning(bool running) { running_ = running; }
+
+void X11WindowServices::makeTopmost() {
+    if (!window_) return;
+    const Qt::WindowFlags topmost = Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint;
+    if ((window_->windowFlags() & topmost) == topmost) {
+        window_->raise();
+        return;
+    }
+    const bool wasVisible = window_->isVisible(); // new flags hide a shown window
+    window_->setWindowFlags(window_->windowFlags() | topmost);
+    if (wasVisible) window_->show();
+}
+
+std::optional<Size> X11WindowServices::clientSize(int64_t window) {
+    if (!display_ || window <= 0) return std::nullopt;
+    XSync(display_, False);
+    int before = trappedErrors;
+    XWindowAttributes attrs;
+    Status ok = XGetWindowAttributes(display_, static_cast<Window>(window), &attrs);
+    XSync(display_, False);
+    if (!ok || trappedErrors != before) return std::nullopt;
+    return Size{attrs.width, attrs.height};
+}
+
+void X11WindowServices::embedInto(int64_t parent, Size size) {
+    if (!window_) return;
+    window_->setWindowFlags(Qt::FramelessWindowHint);
+    window_->setAttribute(Qt::WA_ShowWithoutActivating);
+    window_->winId(); // the native window must exist before it is reparented
+    if (QWindow* foreign = QWindow::fromWinId(static_cast<WId>(parent))) window_->windowHandle()->setParent(foreign);
+    window_->setGeometry(0, 0, size.width, size.height);
+    window_->show();
+    watchParent(static_cast<unsigned long>(parent));
+}
+
+void X11WindowServices::watchParent(unsigned long parent) {
+    if (!display_) return;
+    parent_ = parent;
+    XSelectInput(display_, parent, StructureNotifyMask);
+    XFlush(display_);
+    notifier_ = new QSocketNotifier(ConnectionNumber(display_), QSocketNotifier::Read);
+    QObject::connect(notifier_, &QSocketNotifier::activated, [this] {
+        while (XPending(display_)) {
+            XEvent e;
+            XNextEvent(display_, &e);
+            if (e.type == DestroyNotify && e.xdestroywindow.window == parent_ && onParentDestroyed) onParentDestroyed();
+        }
+    });
+}
+
+// X11 screen lockers keep their own passwords; there is no dialog to call.
+bool X11WindowServices::changePassword(const std::string&, int64_t) { return false; }
+
+} // namespace qzr::gui

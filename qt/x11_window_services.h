@@ -1,0 +1,52 @@
+// Window, cursor and screen-saver services on an X11 desktop.
+#pragma once
+#include <functional>
+#include <memory>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "window_services.h"
+
+class QSocketNotifier;
+typedef struct _XDisplay Display;
+
+namespace qzr::gui {
+
+class X11WindowServices : public WindowServices {
+public:
+    X11WindowServices();
+    ~X11WindowServices() override;
+
+    // The game window the services act on; set before the load work runs.
+    void setWindow(QWidget* window) { window_ = window; applyCursor(); }
+    // Called when the foreign window that holds the preview is destroyed.
+    std::function<void()> onParentDestroyed;
+    int cursorCount() const { return cursorCount_; }
+    bool screenSaverRunning() const { return running_; }
+
+    bool windowWithTitleExists(const std::string& title) override;
+    int showCursor(bool show) override;
+    void setScreenSaverRunning(bool running) override;
+    void makeTopmost() override;
+    std::optional<Size> clientSize(int64_t window) override;
+    void embedInto(int64_t parent, Size size) override;
+    bool changePassword(const std::string& keyName, int64_t parent) override;
+
+    // The pointer shape over a control: a cross where the control asks for it, while the cursor is shown.
+    void pointerOver(bool cross);
+
+private:
+    void applyCursor();
+    void watchParent(unsigned long parent);
+
+    Display* display_ = nullptr; // our own connection, for queries and for watching the preview's parent
+    QPointer<QWidget> window_;
+    QSocketNotifier* notifier_ = nullptr;
+    unsigned long parent_ = 0;
+    int cursorCount_ = 0;
+    bool running_ = false;
+    bool cross_ = false;
+};
+
+} // namespace qzr::gui

@@ -1,0 +1,215 @@
+// The game screen's load work, clock, exit rules and unload work.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "fixture.h"
+#include "sim.h"
+
+namespace qzr {
+namespace {
+
+using test::Board;
+
+// The trace of the load work, one line per change.
+std::vector<std::string> loadTrace(const std::vector<std::string>& args) {
+    std::string error;
+    auto options = sim::parse(args, error);
+    EXPECT_TRUE(options) << error;
+    std::ostringstream out;
+    sim::Simulation s(*options, &out);
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+size_t indexOfLine(const std::vector<std::string>& lines, const std::string& line) {
+    auto it = std::find(lines.begin(), lines.end(), line);
+    EXPECT_NE(it, lines.end()) << line;
+    return it - lines.begin();
+}
+
+TEST(LoadWork, RunsItsStepsInOrder) {
+    auto lines = loadTrace({"--set", "FontColor=2", "--set", "Background=3", "--set", "TextBlinking=1", "--trace"});
+    const std::vector<std::string> order = {
+        "0 Label27.caption=12/12/2026  12:00:00", // 2: clock
+        "0 lblStart.forecolor=255,255,255",       // 3: font colours
+        "0 Timer8.enabled=1",                     // 9: start delay
+        "0 lblAnswer(0).enabled=0",               // 15: answers disabled
+        "0 lblStart.fontsize=22",                 // 16: fonts
+        "0 settings.Launched=1",                  // 18: counters
+        "0 frmSrc.backcolor=224,32,64",            // 20: theme
+        "0 ImgA.picture=ImgRed",
+    };
+    size_t last = 0;
+    for (const auto& line : order) {
+        size_t at = indexOfLine(lines, line);
+        EXPECT_GE(at, last) << line;
+        last = at;
+    }
+    // 21: the title timer runs at creation and stays on; nothing reports a change for it.
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("Timer17") != std::string::npos; }), 0);
+}
+
+TEST(LoadWork, HidesTheCursorAndSetsTheSaverState) {
+    Board board;
+    EXPECT_LE(board.windows.cursorCount, -6);
+    EXPECT_TRUE(board.windows.screenSaverRunning);
+    EXPECT_TRUE(board.f().Timer8.enabled());
+    EXPECT_EQ(board.f().curLevel, 1);
+    EXPECT_EQ(board.f().selAns, "E");
+}
+
+TEST(Clock, ShowsDateAndTimeTwiceASecondOnlyWhenAsked) {
+    Board shown;
+    shown.advance(1500);
+    EXPECT_EQ(shown.f().Label27.caption(), "12/12/2026  12:00:01");
+    EXPECT_TRUE(shown.f().Label27.visible());
+
+    Board hidden({{"DateTime", "False"}});
+    hidden.advance(1500);
+    EXPECT_FALSE(hidden.f().Label27.visible());
+}
+
+TEST(ExitRules, KeyAndBackgroundPressCloseInBothModesAndRestoreTheDesktop) {
+    for (bool preview : {false, true}) {
+        Board key({}, preview);
+        keyDown(key.f());
+        EXPECT_TRUE(key.f().closed);
+        EXPECT_GE(key.windows.cursorCount, 6);
+        EXPECT_FALSE(key.windows.screenSaverRunning);
+
+        Board press({}, preview);
+        dispatch(press.f(), Event::MouseDown, "background");
+        EXPECT_TRUE(press.f().closed);
+    }
+}
+
+TEST(ExitRules, ClosingStopsEveryTimer) {
+    Board board;
+    keyDown(board.f());
+    int ticks = 0;
+    board.f().Timer19.onTick = [&] { ++ticks; };
+    board.advance(10000);
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST(ExitRules, ExitLabelClosesOnlyWhileEnabled) {
+    Board board;
+    board.f().lblExit.setEnabled(false);
+    board.click("lblExit");
+    EXPECT_FALSE(board.f().closed);
+    board.f().lblExit.setEnabled(true);
+    board.click("lblExit");
+    EXPECT_TRUE(board.f().closed);
+}
+
+// Moves over the background: `quick` of them 100 ms apart, a pause of `pauseMs`, then `more`.
+struct Moves {
+    int quick;
+    int64_t pauseMs;
+    int more;
+    bool closes;
+    int countAfter;
+};
+
+TEST(ExitRules, FortyMovesWithinTenSeconds) {
+    const Moves cases[] = {
+        {40, 0, 0, true, 40},     // forty quick moves
+        {39, 0, 0, false, 39},    // one short
+        {39, 11000, 1, true, 0},  // the 40th is counted before the old window expires
+        {20, 11000, 1, false, 0}, // a late move clears the count
+        {20, 11000, 2, false, 1}, // and the next one opens a new window
+    };
+    for (const Moves& m : cases) {
+        Board board;
+        board.advance(100);
+        for (int i = 0; i < m.quick; ++i) {
+            dispatch(board.f(), Event::MouseMove, "background");
+            board.advance(100);
+        }
+        board.advance(m.pauseMs);
+        for (int i = 0; i < m.more; ++i) dispatch(board.f(), Event::MouseMove, "background");
+        EXPECT_EQ(board.f().closed, m.closes) << m.quick << "+" << m.more;
+        EXPECT_EQ(board.f().moveCount, m.countAfter) << m.quick << "+" << m.more;
+    }
+}
+
+TEST(ExitRules, MovesOverControlsDoNotCount) {
+    Board board;
+    for (int i = 0; i < 50; ++i) dispatch(board.f(), Event::MouseMove, "Image6");
+    EXPECT_EQ(board.f().moveCount, 0);
+    EXPECT_FALSE(board.f().closed);
+}
+
+TEST(ExitRules, PreviewNeverClosesOnMoves) {
+    Board board({}, true);
+    for (int i = 0; i < 200; ++i) dispatch(board.f(), Event::MouseMove, "background");
+    EXPECT_FALSE(board.f().closed);
+}
+
+TEST(ExitRules, AWindowOpenedBeforeMidnightKeepsCountingAfterIt) {
+    Scheduler scheduler;
+    ScriptedRandom random;
+    MemorySettingsStore store;
+    RecordingWindowServices windows;
+    VirtualClock clock([&] { return scheduler.now(); }, 86400.0 - 5); // 23:59:55
+    Services services{store, random, clock, windows, Screen{}, "/usr/libexec/xscreensaver", "/usr/local/bin"};
+    FrmSrc f(services, scheduler, false);
+    wireTimers(f);
+    host::load(f);
+    for (int i = 0; i < 39; ++i) {
+        dispatch(f, Event::MouseMove, "background");
+        scheduler.advance(250); // the last moves come after midnight
+    }
+    EXPECT_FALSE(f.closed);
+    EXPECT_LT(clock.secondsSinceMidnight(), 10);
+    dispatch(f, Event::MouseMove, "background");
+    EXPECT_TRUE(f.closed);
+}
+
+TEST(InstallFolder, MessageOnlyOutsideTheSaverFolders) {
+    const struct {
+        const char* folder;
+        bool message;
+    } cases[] = {{"/usr/local/bin", false},         {"/usr/local/bin/", false}, {"/usr/libexec/xscreensaver", false},
+                 {"/usr/lib/xscreensaver", false}, {"/home/ann/savers", true}, {"/usr/LOCAL/bin", true}};
+    for (const auto& c : cases) EXPECT_EQ(!host::installedFolder(c.folder, "/usr/local/bin"), c.message) << c.folder;
+    EXPECT_EQ(host::installMessage("/usr/local/bin"),
+              "Please place the screensaver file in 'bin or libexec/xscreensaver or lib/xscreensaver' directory.. eg  "
+              "/usr/local/bin Or /usr/libexec/xscreensaver Or /usr/lib/xscreensaver");
+}
+
+TEST(InstallFolder, ShownOnLabel24WhenRunFromElsewhere) {
+    Scheduler scheduler;
+    ScriptedRandom random;
+    MemorySettingsStore store;
+    RecordingWindowServices windows;
+    VirtualClock clock([&] { return scheduler.now(); });
+    Services services{store, random, clock, windows, Screen{}, "/tmp/somewhere", "/usr/local/bin"};
+    FrmSrc f(services, scheduler, false);
+    host::load(f);
+    EXPECT_EQ(f.Label24.caption(), host::installMessage("/usr/local/bin"));
+}
+
+TEST(SideFile, ConfigTxtIsNeitherNeededNorTouched) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "qzr-config-test";
+    fs::create_directories(dir);
+    fs::remove(dir / "config.txt");
+    host::getconfig(dir.string());
+    EXPECT_FALSE(fs::exists(dir / "config.txt"));
+    {
+        std::ofstream(dir / "config.txt") << "anything";
+    }
+    auto before = fs::last_write_time(dir / "config.txt");
+    host::getconfig(dir.string());
+    EXPECT_EQ(fs::last_write_time(dir / "config.txt"), before);
+    fs::remove_all(dir);
+}
+
+} // namespace
+} // namespace qzr

@@ -1,0 +1,103 @@
+// Settings keys, defaults, text conversions and the counters that always re-read the store.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "settings/settings.h"
+#include "ui/theme.h"
+
+namespace qzr::settings {
+namespace {
+
+TEST(SettingsConversion, Int16FromText) {
+    const struct {
+        const char* text;
+        std::optional<int16_t> value;
+    } cases[] = {{"2", 2}, {" 3 ", 3}, {"+1", 1}, {"-1", -1}, {"2.5", 2}, {"3.5", 4}, {"32767", 32767},
+                 {"32768", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt}, {"1x", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(toInt16(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(SettingsConversion, BooleanFromText) {
+    const struct {
+        const char* text;
+        std::optional<bool> value;
+    } cases[] = {{"True", true}, {"False", false}, {"TRUE", true}, {"false", false}, {"0", false},
+                 {"-1", true},   {"2", true},      {"yes", std::nullopt}, {"", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(toBool(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(SettingsConversion, NumbersAreWrittenShortest) {
+    EXPECT_EQ(numberText(7), "7");
+    EXPECT_EQ(numberText(1000), "1000");
+    EXPECT_EQ(numberText(12), "12");
+    EXPECT_EQ(numberText(2.5), "2.5");
+}
+
+TEST(SettingsStore, EveryKeyHasItsDefault) {
+    MemorySettingsStore store;
+    const std::pair<Key, const char*> keys[] = {
+        {Option, "2"},   {Background, "2"}, {Lifelines, "2"},   {TextBlinking, "2"},  {FontColor, "1"},
+        {DateTime, "True"}, {Launched, "0"}, {GameStarted, "0"}, {GameCompleted, "0"}};
+    for (const auto& [key, fallback] : keys) EXPECT_EQ(read(store, key), fallback) << key.name;
+    EXPECT_EQ(store.writes, 0); // reading never creates a key
+}
+
+TEST(SettingsCounters, IncrementReReadsTheStoreAndCountsJunkAsZero) {
+    MemorySettingsStore store;
+    addToCounter(store, GameStarted);
+    EXPECT_EQ(store.get("GameStarted"), "1");
+    store.set("GameStarted", "41"); // another process wrote meanwhile
+    addToCounter(store, GameStarted);
+    EXPECT_EQ(store.get("GameStarted"), "42");
+    store.set("GameCompleted", "lots");
+    addToCounter(store, GameCompleted);
+    EXPECT_EQ(store.get("GameCompleted"), "1");
+}
+
+TEST(SettingsAtLoad, FullScreenCountsTheLaunchAndWritesTheOtherCountersBack) {
+    test::Board board({{"Launched", "4"}, {"GameStarted", "7.0"}, {"GameCompleted", "junk"}});
+    EXPECT_EQ(board.store.get("Launched"), "5");
+    EXPECT_EQ(board.store.get("GameStarted"), "7");
+    EXPECT_EQ(board.store.get("GameCompleted"), "0");
+}
+
+TEST(SettingsAtLoad, PreviewCountsNothing) {
+    test::Board board({}, true);
+    EXPECT_FALSE(board.store.has("Launched"));
+    EXPECT_FALSE(board.store.has("GameStarted"));
+    EXPECT_FALSE(board.store.has("GameCompleted"));
+}
+
+TEST(SettingsAtLoad, EmptyStoreGivesTheOutOfTheBoxGame) {
+    test::Board board;
+    FrmSrc& f = board.f();
+    EXPECT_EQ(f.qzr, 1); // Blinking
+    EXPECT_EQ(f.backColor(), (Color{64, 64, 192}));
+    EXPECT_FALSE(f.Image9.visible());
+    EXPECT_EQ(f.rollMax, 173);
+    EXPECT_FALSE(f.Timer17.enabled());
+    EXPECT_EQ(f.lblStart.foreColor(), (Color{255, 128, 0}));
+    EXPECT_TRUE(f.Label27.visible());
+}
+
+TEST(SettingsAtLoad, UnconvertibleTextsKeepTheStartValues) {
+    test::Board board({{"Background", "abc"}, {"FontColor", "x"}, {"Option", "zz"}, {"DateTime", "maybe"},
+                       {"Lifelines", "?"}, {"TextBlinking", "on"}});
+    FrmSrc& f = board.f();
+    EXPECT_EQ(f.backColor(), (Color{224, 32, 64})); // 0 is Red
+    EXPECT_EQ(f.lblStart.foreColor(), (Color{255, 128, 255})); // 0 acts as combination 3
+    EXPECT_EQ(f.qzr, 0);                                       // Fast
+    EXPECT_FALSE(f.Label27.visible());
+    EXPECT_TRUE(f.Image9.visible()); // 0 is not 2: lifelines on
+    EXPECT_EQ(f.rollMax, 204);
+    EXPECT_FALSE(f.Timer17.enabled());
+}
+
+TEST(SettingsAtLoad, LifelinesZeroShowsTheIconsAndOptionThreeIsShowLike) {
+    test::Board board({{"Lifelines", "0"}, {"Option", "3"}});
+    EXPECT_TRUE(board.f().Image11.visible());
+    EXPECT_EQ(board.f().qzr, 2);
+}
+
+} // namespace
+} // namespace qzr::settings
