@@ -284,6 +284,34 @@ TEST(ContestantDecision, RerollsWithinOneClockInstantComeOutDifferently) {
     EXPECT_GT(chosen["B"], chosen["D"]);
 }
 
+// Whole games on the real game flow: the contestant answers right up to question 8, then ends the game there.
+TEST(ContestantDecision, EndOfGameAtQuestionEightAnnouncesTheAmount) {
+    for (bool withdraws : {true, false}) {
+        SCOPED_TRACE(withdraws ? "withdrawal" : "wrong answer");
+        Stage s(Fast);
+        FrmSrc& f = s.f;
+        f.Timer8.setEnabled(true); // the start delay and the automatic OK, as after the load
+        f.Timer9.setEnabled(true);
+        while (!(f.lblQNo.caption() == "8" && f.Timer6.enabled()) && s.scheduler.now() < 200000)
+            s.runTo(s.scheduler.now() + 100);
+        ASSERT_EQ(f.curLevel, 8);
+        if (withdraws) {
+            s.useUpLifelines();
+            s.random.fallback = Stage::withdrawal(100);
+        } else {
+            const int wrong = (indexOf(f.lblCorrect.caption()) + 1) % 4; // a letter band of question 8
+            s.random.fallback = s.roll(160 + 4 * wrong);
+        }
+        const int64_t end = s.scheduler.now() + 20000;
+        while (f.Label22.caption().rfind("You have won", 0) != 0 && s.scheduler.now() < end)
+            s.runTo(s.scheduler.now() + 100);
+        // A withdrawal takes the money won so far, a wrong answer the assured amount.
+        EXPECT_EQ(f.Label22.caption(), std::string("You have won ") + (withdraws ? "40000" : "10000") +
+                                           " .... Thanks for playing !!!");
+        EXPECT_EQ(f.hasWithdrawn, withdraws);
+    }
+}
+
 TEST(ContestantDecision, UnknownGameTypeLeavesTheQuestionUnrevealed) {
     Stage s(4);
     FrmSrc& f = s.f;
