@@ -1,0 +1,148 @@
+// Thousands of self-played games in virtual time with the real seeded generator, in every game type,
+// with lifelines on and off: the rules that must hold after every tick, and games that never stall.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "game/ladder.h"
+#include "settings/settings.h"
+#include "sim.h"
+
+namespace qzr {
+namespace {
+
+constexpr int kGames = 2000;
+// A game lasts a few minutes of virtual time at most; far longer means the loop of games has stopped.
+constexpr int64_t kStallMs = 30 * 60 * 1000;
+
+struct RunCase {
+    const char* option;
+    const char* lifelines; // "1" on, "2" off
+};
+
+// Checks the game screen after every timer tick and follows each game from its start to its OK.
+class Watcher {
+public:
+    explicit Watcher(sim::Simulation& sim) : sim_(sim), f_(sim.form()) {
+        for (Timer* t : f_.timers()) {
+            auto inner = t->onTick;
+            t->onTick = [this, t, inner] {
+                Before before = snapshot();
+                inner();
+                afterTick(*t, before);
+            };
+        }
+    }
+
+    int gamesEnded = 0, wins = 0, withdrawals = 0, polls = 0, fiftyFifties = 0;
+    int64_t lastEnd = 0;
+
+private:
+    struct Before {
+        int16_t curLevel;
+        bool hostOk, messageOk, pollShown;
+    };
+
+    Before snapshot() const {
+        return {f_.curLevel, f_.Command4.visible(), f_.Command1.visible(), f_.Frame1.visible()};
+    }
+
+    void afterTick(const Timer& t, const Before& before) {
+        if (testing::Test::HasFatalFailure()) return; // one report is enough; the run stops at its next step
+        ASSERT_GE(f_.curLevel, 1);
+        ASSERT_LE(f_.curLevel, 16);
+        if (f_.Frame1.visible()) {
+            ASSERT_EQ(f_.adA + f_.adB + f_.adC + f_.add, 100) << "poll shown at " << sim_.scheduler.now();
+            if (!before.pollShown) ++polls;
+        }
+        if (&t == &f_.Timer6 && f_.curLevel == before.curLevel + 1) checkChosenLetter();
+        if (&t == &f_.Timer9) checkOkPress(before);
+        if (&t == &f_.Timer8 || &t == &f_.Timer16 || &t == &f_.Timer15) checkGameStart();
+    }
+
+    // The contestant has just chosen a letter: never one that fifty-fifty removed.
+    void checkChosenLetter() {
+        const int i = indexOf(f_.selAns);
+        ASSERT_GE(i, 0) << "chosen: '" << f_.selAns << "'";
+        ASSERT_TRUE(f_.letter(i).visible()) << "removed letter " << f_.selAns << " chosen";
+        if (!f_.letter(0).visible() || !f_.letter(1).visible() || !f_.letter(2).visible() || !f_.letter(3).visible())
+            ++fiftyFifties;
+    }
+
+    void checkOkPress(const Before& before) {
+        if (before.hostOk && before.curLevel >= 16) {
+            ASSERT_TRUE(f_.Timer15.enabled()) << "the top prize starts the celebration";
+            endGame();
+            ++wins;
+        } else if (!before.hostOk && before.messageOk) {
+            // A wrong answer has raised curLevel past the question lost; a withdrawal has not.
+            const int64_t amount = f_.hasWithdrawn ? ladder::payAfterWithdraw(f_.curLevel)
+                                                   : ladder::payAfterWrong(f_.curLevel - 1);
+            ASSERT_EQ(f_.Label22.caption(),
+                      "You have won " + std::to_string(amount) + " .... Thanks for playing !!!");
+            ASSERT_TRUE(f_.Timer16.enabled());
+            endGame();
+            if (f_.hasWithdrawn) ++withdrawals;
+        }
+    }
+
+    void endGame() {
+        ASSERT_FALSE(ended_) << "a game ended twice";
+        ended_ = true;
+        ++gamesEnded;
+        lastEnd = sim_.scheduler.now();
+    }
+
+    // A new game may start only after the one before ended with its OK.
+    void checkGameStart() {
+        const double started = settings::counter(sim_.store, settings::GameStarted);
+        if (started == started_) return;
+        ASSERT_EQ(started, started_ + 1);
+        if (started_ > 0) ASSERT_TRUE(ended_) << "game " << started_ << " did not end with an OK";
+        started_ = started;
+        ended_ = false;
+    }
+
+    sim::Simulation& sim_;
+    FrmSrc& f_;
+    double started_ = 0;
+    bool ended_ = false;
+};
+
+TEST(LongRunTest, TwoThousandGamesInEveryGameTypeWithAndWithoutLifelines) {
+    const RunCase cases[] = {{"1", "1"}, {"1", "2"}, {"2", "1"}, {"2", "2"}, {"3", "1"}, {"3", "2"}};
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(std::string("Option ") + c.option + ", Lifelines " + c.lifelines);
+        const auto wallStart = std::chrono::steady_clock::now();
+        sim::Options options;
+        options.seed = 20261212;
+        options.sets = {{"Option", c.option}, {"Lifelines", c.lifelines}};
+        sim::Simulation sim(options);
+        // Nobody reads a trace here; skip building its lines.
+        sim.form().onChange = nullptr;
+        sim.store.onWrite = nullptr;
+        sim.scheduler.onTimerChange = nullptr;
+        Watcher watch(sim);
+
+        while (watch.gamesEnded < kGames && !testing::Test::HasFatalFailure()) {
+            sim.scheduler.advance(60000);
+            ASSERT_LT(sim.scheduler.now() - watch.lastEnd, kStallMs) << "no game ended for 30 minutes";
+        }
+        if (testing::Test::HasFatalFailure()) return;
+
+        const bool lifelinesOn = std::string(c.lifelines) == "1";
+        EXPECT_GT(watch.wins, 0);
+        EXPECT_EQ(watch.polls > 0, lifelinesOn);
+        EXPECT_EQ(watch.fiftyFifties > 0, lifelinesOn);
+        EXPECT_EQ(watch.withdrawals > 0, lifelinesOn) << "with lifelines off all three count as available";
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        std::printf("Option %s, Lifelines %s: %d games (%d won, %d withdrawn) in %.0f virtual minutes, %.1f s\n",
+                    c.option, c.lifelines, watch.gamesEnded, watch.wins, watch.withdrawals,
+                    sim.scheduler.now() / 60000.0, seconds);
+    }
+}
+
+} // namespace
+} // namespace qzr
