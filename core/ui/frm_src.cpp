@@ -57,9 +57,9 @@ FrmSrc::FrmSrc(Services& services, Scheduler& sched, bool preview)
     Label24.init("", true).font(kDefaultFace, kDefaultSize).colors(kLightOrange);
 
     lblCaption.init("", false).font("Arial", 14.25).colors(kLightOrange);
-    Command4.init("OK", false).font(kDefaultFace, kDefaultSize).colors(kBlack, kPanel);
+    Command4.init("OK", false).font(kDefaultFace, kDefaultSize, true).colors(kLightOrange, kPanel);
     Label22.init("", false).font(kDefaultFace, 13.5).colors(kLightOrange);
-    Command1.init("OK", false).font(kDefaultFace, kDefaultSize).colors(kBlack, kPanel);
+    Command1.init("OK", false).font(kDefaultFace, kDefaultSize, true).colors(kLightOrange, kPanel);
     Label26.init("Congratulations", false).font(kDefaultFace, 24, true).colors({255, 255, 0});
 
     // The poll panel.

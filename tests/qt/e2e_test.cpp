@@ -1,0 +1,135 @@
+// End to end: the real program in a real X server, seen through screenshots and driven by XTest.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <X11/Xlib.h>
+
+#include "x_session.h"
+
+namespace qzr::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// A fresh configuration folder per test, and the program's standard error in a file.
+struct TestRun {
+    explicit TestRun(const std::string& test) {
+        dir = fs::temp_directory_path() / ("qzr-e2e-" + test + "-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~TestRun() { fs::remove_all(dir); }
+    std::vector<std::string> env(const XServer& x) const {
+        return {"DISPLAY=" + x.name(), "XDG_CONFIG_HOME=" + dir.string(), "XDG_RUNTIME_DIR=" + dir.string(),
+                "-QT_QPA_PLATFORM"};
+    }
+    std::string err() const { return (dir / "stderr.txt").string(); }
+    std::string errText() const {
+        std::ifstream in(err());
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string settings() const {
+        std::ifstream in(dir / "Parvenko.ini");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    fs::path dir;
+};
+
+constexpr const char* kGameTitle = "Vitamora";
+
+void expectBlueScreen(int width, int height) {
+    XServer x(width, height);
+    ASSERT_TRUE(x.ok());
+    TestRun run("blue" + std::to_string(width));
+    Process qzr({QZR_BINARY, "/S"}, run.env(x), run.err());
+    ASSERT_TRUE(eventually([&] { return x.findWindow(kGameTitle) != 0; }, 10s)) << run.errText();
+    // The window colour covers most of the screen once it is painted.
+    bool blue = eventually([&] { return x.share(64, 64, 192) > 0.4; }, 10s);
+    if (!blue) x.save(run.dir.string() + "/../qzr-e2e-blue-failure.ppm");
+    EXPECT_TRUE(blue) << "blue share " << x.share(64, 64, 192);
+    auto start = std::chrono::steady_clock::now();
+    x.pressKey("space");
+    EXPECT_EQ(qzr.wait(1s), 0) << run.errText();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_NE(run.settings().find("Launched=1"), std::string::npos) << run.settings();
+}
+
+TEST(EndToEnd, FullScreenOn1024x768ShowsTheBlueThemeAndEndsOnAKey) { expectBlueScreen(1024, 768); }
+
+TEST(EndToEnd, FullScreenOn1920x1080ShowsTheBlueThemeAndEndsOnAKey) { expectBlueScreen(1920, 1080); }
+
+TEST(EndToEnd, AClickOnExitEndsTheSaver) {
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    TestRun run("exit");
+    Process qzr({QZR_BINARY, "/S"}, run.env(x), run.err());
+    ASSERT_TRUE(eventually([&] { return x.findWindow(kGameTitle) != 0 && x.share(64, 64, 192) > 0.4; }, 10s));
+    x.click(50, 368); // "Exit" at 480, 5280 twips, 1215 x 495
+    EXPECT_EQ(qzr.wait(2s), 0) << run.errText();
+}
+
+TEST(EndToEnd, PreviewBecomesAChildFillingTheWindowAndEndsWithIt) {
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    Display* d = x.display();
+    Window parent = XCreateSimpleWindow(d, DefaultRootWindow(d), 10, 10, 152, 112, 0, 0, 0);
+    XStoreName(d, parent, "preview host");
+    XMapWindow(d, parent);
+    XSync(d, False);
+    TestRun run("preview");
+    Process qzr({QZR_BINARY, "/P", std::to_string(parent)}, run.env(x), run.err());
+    unsigned long child = 0;
+    ASSERT_TRUE(eventually([&] { return (child = x.findWindow(kGameTitle, parent)) != 0; }, 10s)) << run.errText();
+    XWindowAttributes a;
+    ASSERT_TRUE(eventually([&] {
+        XGetWindowAttributes(d, child, &a);
+        return a.map_state == IsViewable && a.width == 152 && a.height == 112;
+    }, 5s)) << a.width << "x" << a.height;
+    EXPECT_EQ(a.x, 0);
+    EXPECT_EQ(a.y, 0);
+    XDestroyWindow(d, parent);
+    XSync(d, False);
+    EXPECT_EQ(qzr.wait(3s), 0) << run.errText();
+    EXPECT_EQ(run.settings().find("Launched"), std::string::npos); // a preview counts nothing
+}
+
+TEST(EndToEnd, PreviewIntoAMissingWindowFailsAtOnceWithOneLine) {
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    TestRun run("missing");
+    Process qzr({QZR_BINARY, "/P", "123456789"}, run.env(x), run.err());
+    EXPECT_EQ(qzr.wait(5s), 1);
+    EXPECT_EQ(x.findWindow(kGameTitle), 0u);
+    const std::string err = run.errText();
+    EXPECT_NE(err.find("no window with id 123456789"), std::string::npos) << err;
+}
+
+TEST(EndToEnd, AnUnknownSwitchShowsTheMessageUntilDismissed) {
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    TestRun run("unknown");
+    Process qzr({QZR_BINARY, "/x"}, run.env(x), run.err());
+    ASSERT_TRUE(eventually([&] { return x.findWindow("QZR Screen Saver") != 0; }, 10s)) << run.errText();
+    EXPECT_TRUE(qzr.running()); // modal: it waits for the person
+    x.pressKey("Return");
+    EXPECT_EQ(qzr.wait(3s), 2);
+}
+
+TEST(EndToEnd, WithoutADisplayItSaysSoAndFails) {
+    TestRun run("nodisplay");
+    Process qzr({QZR_BINARY, "/S"}, {"-DISPLAY", "-WAYLAND_DISPLAY", "-QT_QPA_PLATFORM", "XDG_CONFIG_HOME=" + run.dir.string()},
+                run.err());
+    EXPECT_EQ(qzr.wait(5s), 1);
+    EXPECT_NE(run.errText().find("no display"), std::string::npos) << run.errText();
+}
+
+} // namespace
+} // namespace qzr::e2e

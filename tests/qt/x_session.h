@@ -1,0 +1,56 @@
+// A private X server for end-to-end tests: starts Xvfb, runs the program in it, looks at and pokes its windows.
+#pragma once
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+typedef struct _XDisplay Display;
+
+namespace qzr::e2e {
+
+// One Xvfb server, alive for the life of the object.
+class XServer {
+public:
+    XServer(int width, int height);
+    ~XServer();
+    bool ok() const { return display_ != nullptr; }
+    Display* display() const { return display_; }
+    const std::string& name() const { return name_; }
+
+    // A top-level or child window by title, 0 when there is none.
+    unsigned long findWindow(const std::string& title, unsigned long under = 0) const;
+    // Fraction of the screen's pixels that have exactly this colour.
+    double share(int r, int g, int b) const;
+    void pressKey(const char* keysym);
+    void click(int x, int y);
+    void move(int x, int y);
+    // Saves the screen as a binary PPM (for looking at a failure).
+    void save(const std::string& path) const;
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+    Display* display_ = nullptr;
+};
+
+// A program started with an environment of our choosing.
+class Process {
+public:
+    Process(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& errFile);
+    ~Process();
+    // The exit status once the process has ended within `timeout`; -1 when it still runs.
+    int wait(std::chrono::milliseconds timeout);
+    bool running();
+
+private:
+    pid_t pid_ = -1;
+    int status_ = -1;
+};
+
+// Polls `done` every 20 ms until it holds or `timeout` passes.
+bool eventually(const std::function<bool()>& done, std::chrono::milliseconds timeout);
+
+} // namespace qzr::e2e
