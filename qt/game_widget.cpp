@@ -1,6 +1,7 @@
 // Painting in stacking order with repaints limited to what changed; input and timer ticks go to the core.
 #include "game_widget.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +14,7 @@
 
 namespace qzr::gui {
 
-GameWidget::GameWidget(FrmSrc& form, X11WindowServices& windows) : form_(form), windows_(windows) {
+GameWidget::GameWidget(FrmSrc& form, X11WindowServices* windows) : form_(form), windows_(windows) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -49,13 +50,19 @@ QRectF GameWidget::pixelsOf(const Control& c) const {
     return pixels(c.bounds(), c.container);
 }
 
+QRectF GameWidget::reach(const QRectF& box, const Control& c) const {
+    // A one-line label may draw past its right edge: its row up to the window's edge is its own.
+    if (c.kind() != Kind::Label) return box;
+    return QRectF(box.left(), box.top(), std::max(box.width(), width() - box.left()), box.height());
+}
+
 void GameWidget::changed(const Change& c) {
     if (!c.control) {
         update();
         return;
     }
-    QRectF now = pixelsOf(*c.control);
-    QRectF before = pixels(c.before, c.control->container);
+    QRectF now = reach(pixelsOf(*c.control), *c.control);
+    QRectF before = reach(pixels(c.before, c.control->container), *c.control);
     update(now.united(before).toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
@@ -65,7 +72,7 @@ void GameWidget::paintEvent(QPaintEvent* e) {
     const Color bg = form_.backColor();
     p.fillRect(rect(), QColor(bg.r, bg.g, bg.b));
     for (const Control* c : form_.controls())
-        if (c->shown() && pixelsOf(*c).intersects(QRectF(e->rect()))) paintControl(p, *c);
+        if (c->shown() && reach(pixelsOf(*c), *c).intersects(QRectF(e->rect()))) paintControl(p, *c);
 }
 
 void GameWidget::paintControl(QPainter& p, const Control& c) {
@@ -94,8 +101,15 @@ void GameWidget::paintLabel(QPainter& p, const Control& c, const QRectF& r) {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(fontFor(c, form_.svc.screen.dpi));
     p.setPen(toQColor(c.foreColor()));
+    const QString text = QString::fromStdString(c.caption());
+    // A label one line tall keeps its caption on that line even where the text runs past its box
+    // (the thumbnail preview shrinks boxes more than fonts); taller labels wrap their words inside the box.
+    if (r.height() < 2 * QFontMetricsF(p.font()).lineSpacing()) {
+        p.drawText(QPointF(r.left(), r.top() + QFontMetricsF(p.font()).ascent()), text);
+        return;
+    }
     p.setClipRect(r, Qt::IntersectClip);
-    p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(c.caption()));
+    p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
 }
 
 void GameWidget::paintImage(QPainter& p, const Control& c, const QRectF& r) {
@@ -160,7 +174,7 @@ void GameWidget::mouseReleaseEvent(QMouseEvent* e) {
 
 void GameWidget::mouseMoveEvent(QMouseEvent* e) {
     Control* c = controlAt(e->position());
-    windows_.pointerOver(c && c->crossPointer && c->enabled());
+    if (windows_) windows_->pointerOver(c && c->crossPointer && c->enabled());
     inRealTime([this, c] { dispatch(form_, Event::MouseMove, c ? c->name() : "background"); });
 }
 

@@ -13,7 +13,8 @@ class X11WindowServices;
 class GameWidget : public QWidget {
     Q_OBJECT
 public:
-    GameWidget(FrmSrc& form, X11WindowServices& windows);
+    // `windows` sets the pointer shape; without it (an offscreen picture) the pointer is left alone.
+    GameWidget(FrmSrc& form, X11WindowServices* windows);
 
     // Starts real time at the end of the load work: the timers run from now on.
     void start();
@@ -32,6 +33,7 @@ protected:
 private:
     QRectF pixels(const Bounds& b, const Control* container) const;
     QRectF pixelsOf(const Control& c) const;
+    QRectF reach(const QRectF& box, const Control& c) const;
     double px(double twips) const;
     void changed(const Change& c);
     void paintControl(QPainter& p, const Control& c);
@@ -44,7 +46,7 @@ private:
     void arm();
 
     FrmSrc& form_;
-    X11WindowServices& windows_;
+    X11WindowServices* windows_;
     QElapsedTimer clock_;
     QTimer tick_;
     Control* pressed_ = nullptr;

@@ -55,7 +55,7 @@ public:
 
     void createGameScreen(bool isPreview) override {
         form_ = std::make_unique<qzr::FrmSrc>(services_, scheduler_, isPreview);
-        widget_ = std::make_unique<qzr::gui::GameWidget>(*form_, windows_);
+        widget_ = std::make_unique<qzr::gui::GameWidget>(*form_, &windows_);
         windows_.setWindow(widget_.get());
         windows_.onParentDestroyed = [this] {
             qzr::host::close(*form_);
