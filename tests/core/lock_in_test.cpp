@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "fixture.h"
+#include "game/game_end.h"
+#include "game/ladder.h"
 
 namespace qzr {
 namespace {
@@ -142,6 +144,263 @@ TEST(LockIn, WithoutAChosenLetterOnlyTheRevealStarts) {
     EXPECT_TRUE(f.lblLock.enabled());
     EXPECT_TRUE(f.Image9.enabled());
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(f.bar(i).enabled()) << i;
+}
+
+
+// A whole run in the Fast style that no person touches until a test says so. With every random number 0 the
+// contestant always answers right and every question is record 1 of its level, so question n is shown at
+// 5n s (the automatic OK presses the host panel's OK on the 5 s beat) and decided at 5n + 4 s.
+struct Show : test::Board {
+    Show() : Board({{"Option", "1"}}) {}
+    void at(int64_t ms) { advance(ms - now()); }
+    void reach(int n) {
+        at(5000LL * n);
+        ASSERT_EQ(f().lblQNo.caption(), std::to_string(n));
+    }
+    int correct() { return indexOf(f().lblCorrect.caption()); }
+    int wrong() { return (correct() + 1) % 4; }
+    void choose(int i) { click(kEntry[i][2]); }
+    bool panelShown() { return f().Image13.visible() && f().lblCaption.visible() && f().Command4.visible(); }
+    std::vector<Color> rungs() {
+        std::vector<Color> out;
+        for (Control& r : f().Label1) out.push_back(r.foreColor());
+        return out;
+    }
+};
+
+constexpr Color kPlainRung{255, 128, 0}; // FontColor 1, questions 2 to 15
+constexpr Color kLitRung{255, 255, 255};
+
+TEST(LockInScenario, RightAnswerAtQuestion3) {
+    Show s;
+    FrmSrc& f = s.f();
+    s.reach(3);
+    const int c = s.correct();
+    s.at(15100);
+    s.choose(c);
+    s.click("lblLock");
+    s.at(16099);
+    EXPECT_FALSE(f.Image13.visible());
+    s.at(16100);
+    EXPECT_EQ(f.lblCaption.caption(), "The answer is correct.");
+    EXPECT_TRUE(s.panelShown());
+    std::vector<std::string> blink;
+    for (int64_t t = 16400; t <= 17300; t += 300) {
+        s.at(t);
+        blink.push_back(f.bar(c).picture());
+    }
+    EXPECT_EQ(blink, (std::vector<std::string>{"ImgGreen", "ImgOrange", "ImgGreen", "ImgOrange"}));
+    EXPECT_EQ(f.curLevel, 3); // the lock-in judged question 3 without raising the level
+
+    s.reach(4); // the contestant answered too, and the host panel's OK moved on
+    EXPECT_FALSE(f.Timer4.enabled()); // the blink belongs to question 3 only
+    s.at(21000);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(f.bar(i).picture(), "ImgBlue") << i;
+        EXPECT_TRUE(f.bar(i).enabled()) << i;
+        EXPECT_TRUE(f.letter(i).enabled()) << i;
+    }
+    for (Control* ctl : {&f.lblLock, &f.lblWith, &f.lblExit, &f.Image9, &f.Image10, &f.Image11})
+        EXPECT_FALSE(ctl->enabled()) << ctl->name(); // until the next game
+    s.click("lblLock");
+    EXPECT_FALSE(f.Timer3.enabled()); // no second lock-in
+}
+
+TEST(LockInScenario, WrongAnswerAtQuestion7ShowsTheLossOnTheLadder) {
+    Show s;
+    FrmSrc& f = s.f();
+    s.reach(7);
+    const int c = s.correct();
+    s.at(35100);
+    s.choose(s.wrong());
+    s.click("lblLock");
+    s.at(36100);
+    EXPECT_EQ(f.lblCaption.caption(), "You are at level 6 (Least Risk)."); // the lines of curLevel 7
+    EXPECT_TRUE(s.panelShown());
+    EXPECT_TRUE(f.lblTotal.visible());
+    s.at(38100);
+    EXPECT_FALSE(f.Image13.visible());
+    EXPECT_FALSE(f.Command4.visible());
+    for (Control* ctl : {&f.lblTotal, &f.lblAs, &f.lblQNo, &f.lblFor, &f.lblLock, &f.lblWith, &f.Label2, &f.Label3,
+                         &f.Label4, &f.Label5})
+        EXPECT_FALSE(ctl->visible()) << ctl->name();
+    std::vector<Color> loss(15, ladder::kLossBase);
+    loss[4] = kLitRung;
+    loss[6] = ladder::kLossRung;
+    EXPECT_EQ(s.rungs(), loss);
+    s.at(38400);
+    EXPECT_EQ(f.bar(c).picture(), "ImgGreen");
+    s.at(38700);
+    EXPECT_EQ(f.bar(c).picture(), "ImgBlack");
+    // At 39 s the contestant picks the right letter: the blink reads it and turns green and orange.
+    s.at(39300);
+    EXPECT_EQ(f.selAns, letterOf(c));
+    EXPECT_EQ(f.bar(c).picture(), "ImgOrange");
+
+    s.reach(8); // a person's loss ends nothing: the contestant plays on
+    EXPECT_FALSE(f.Timer4.enabled());
+    EXPECT_FALSE(f.lblQNo.visible()); // what the loss hid stays hidden
+    std::vector<Color> ladder8(15, kPlainRung);
+    ladder8[7] = kLitRung;
+    EXPECT_EQ(s.rungs(), ladder8);
+}
+
+TEST(LockInScenario, RightAnswerAtQuestion15) {
+    Show s;
+    FrmSrc& f = s.f();
+    s.reach(15);
+    s.at(75100);
+    s.choose(s.correct());
+    s.click("lblLock");
+    s.at(76100);
+    EXPECT_EQ(f.lblCaption.caption(), "You are at level 15."); // curLevel 15 gives the lines of question 14
+    // The lock-in took every lifeline, so at 79 s the contestant may withdraw; this one does.
+    s.at(78950);
+    s.random.push({0.99});
+    s.at(79000);
+    ASSERT_TRUE(f.hasWithdrawn);
+    s.at(81100);
+    EXPECT_TRUE(s.panelShown()); // the suspense goes on over the withdrawal
+    EXPECT_EQ(f.lblCaption.caption(), "You are at level 15. You haven't used any lifeline. Very Well Played. ");
+    // At 85 s the automatic OK presses that panel's OK and shows question 15 again; at 85.1 s comes the outcome.
+    s.at(85099);
+    EXPECT_TRUE(f.Timer3.enabled());
+    s.at(85100);
+    EXPECT_FALSE(f.Timer3.enabled());
+    EXPECT_TRUE(f.Timer4.enabled());
+    EXPECT_FALSE(f.Image13.visible());
+    EXPECT_EQ(f.lblCaption.caption().find("correct"), std::string::npos);
+    for (Control* ctl : {&f.lblTotal, &f.lblFor, &f.lblLock, &f.lblWith, &f.lblAs, &f.Label2, &f.Label5})
+        EXPECT_FALSE(ctl->visible()) << ctl->name();
+    EXPECT_FALSE(f.Timer15.enabled()); // no celebration
+    s.click("lblExit");
+    EXPECT_FALSE(f.closed);
+
+    s.at(90000); // the restart delay of the withdrawal's game over starts the next game
+    EXPECT_EQ(f.lblQNo.caption(), "1");
+    EXPECT_FALSE(f.Timer4.enabled());
+    EXPECT_TRUE(f.lblExit.enabled());
+    EXPECT_TRUE(f.lblLock.enabled());
+    EXPECT_TRUE(f.Timer5.enabled()); // the lock colour cycle never stops
+    const Color before = f.lblLock.foreColor();
+    s.random.push({0.1, 0.2, 0.3});
+    s.at(90100);
+    EXPECT_NE(f.lblLock.foreColor(), before);
+}
+
+TEST(LockInScenario, LockingInAtQuestion1WithoutAChoiceLocksTheCorrectLetter) {
+    Show s;
+    FrmSrc& f = s.f();
+    s.at(5000);
+    const int c = s.correct();
+    const Color lockColor = f.lblLock.foreColor();
+    s.at(5500);
+    s.click("lblLock");
+    s.at(6500);
+    EXPECT_EQ(f.lblCaption.caption(), "The answer is correct.");
+    EXPECT_TRUE(s.panelShown());
+    EXPECT_FALSE(f.Timer5.enabled()); // nothing was chosen, so the lock label keeps its colour
+    EXPECT_EQ(f.lblLock.foreColor(), lockColor);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).enabled(), i == c) << i;
+    s.at(6800);
+    EXPECT_EQ(f.bar(c).picture(), "ImgGreen");
+    s.at(7100);
+    EXPECT_EQ(f.bar(c).picture(), "ImgOrange");
+    s.reach(2);
+    EXPECT_FALSE(f.Timer4.enabled());
+}
+
+TEST(LockInScenario, ContestantAndAutomaticOkInsideTheSuspense) {
+    // Locked in wrong at question 10. The contestant answers question 10 at 54 s and the automatic OK shows
+    // question 11 at 55 s, so the outcome at 56.5 s judges question 11 with the letter then chosen.
+    Show s;
+    FrmSrc& f = s.f();
+    s.reach(10);
+    s.at(50500);
+    s.choose(s.wrong());
+    s.click("lblLock");
+    s.at(51500);
+    EXPECT_EQ(f.lblCaption.caption(), "You are at level 10.");
+    s.at(53500);
+    EXPECT_EQ(f.lblCaption.caption(), "You are at level 10. "); // no second line was ever set in this run
+    s.at(54100);
+    EXPECT_EQ(f.curLevel, 11);
+    EXPECT_EQ(f.lblCaption.caption(), "The answer is correct."); // the contestant's reveal
+    s.at(55000);
+    EXPECT_EQ(f.lblQNo.caption(), "11");
+    EXPECT_TRUE(f.Timer3.enabled());
+    EXPECT_FALSE(f.lblLock.enabled());
+    s.at(55500);
+    s.choose(s.wrong()); // the answers of question 11 are open to a person again
+    s.at(56500);
+    EXPECT_FALSE(f.Timer3.enabled());
+    EXPECT_FALSE(f.lblQNo.visible());
+    std::vector<Color> loss(15, ladder::kLossBase);
+    loss[9] = kLitRung;
+    loss[10] = ladder::kLossRung;
+    EXPECT_EQ(s.rungs(), loss);
+    s.reach(12);
+    EXPECT_FALSE(f.Timer4.enabled());
+}
+
+TEST(LockInScenario, HostLinesAtQuestion5AreLeftOverOnes) {
+    Show s;
+    FrmSrc& f = s.f();
+    s.reach(5);
+    EXPECT_EQ(f.lblCaption.caption(), "The answer is correct."); // question 4's reveal, hidden
+    s.at(25100);
+    s.click("lblLock");
+    s.at(26100);
+    EXPECT_TRUE(s.panelShown());
+    EXPECT_EQ(f.lblCaption.caption(), ""); // curLevel 5 sets no line and none was set before in this run
+}
+
+TEST(LockInScenario, HostLinesAtQuestion6AreThoseOfQuestion5) {
+    const std::vector<std::pair<double, std::string>> picks = {
+        {0.0, "You are at level 5."},
+        {0.3, "You haven't used any lifeline. Well Played."}, // counted before the lock-in takes them
+        {0.6, " No No No No No....."},
+        {0.9, "If you loose at this level, you will get Rs. 0."},
+    };
+    for (const auto& [r, line] : picks) {
+        SCOPED_TRACE(line);
+        Show s;
+        s.reach(6);
+        s.at(30100);
+        s.random.push({r});
+        s.click("lblLock");
+        s.at(31100);
+        EXPECT_EQ(s.f().lblCaption.caption(), line);
+        EXPECT_TRUE(s.panelShown());
+    }
+}
+
+TEST(LockInScenario, EmptyQuestionNumberAfterAWithdrawal) {
+    // The board never offers both (the lock-in disables "WithDraw", a withdrawal hides the lock label), so the
+    // withdrawal's handler runs directly here: the reveal must cope with the question number it leaves empty.
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right" : "wrong");
+        Show s;
+        FrmSrc& f = s.f();
+        s.reach(7);
+        s.at(35100);
+        s.choose(right ? s.correct() : s.wrong());
+        s.click("lblLock");
+        s.at(35200);
+        withdraw(f);
+        ASSERT_EQ(f.lblQNo.caption(), "");
+        const std::vector<Color> ladder7 = s.rungs();
+        for (const int64_t t : {36100, 38100}) {
+            s.at(t);
+            EXPECT_EQ(s.panelShown(), right) << t;
+            EXPECT_EQ(f.lblCaption.caption(), "The answer is correct.") << t; // question 6's words, never replaced
+            for (Control* p : {&f.Image13, &f.lblCaption, &f.Command4}) p->setVisible(false);
+        }
+        s.at(38900);
+        EXPECT_TRUE(f.Timer3.enabled()); // no outcome
+        EXPECT_FALSE(f.Timer4.enabled());
+        EXPECT_EQ(s.rungs(), ladder7); // no loss display
+    }
 }
 
 } // namespace
