@@ -8,6 +8,7 @@
 
 #include "game/ladder.h"
 #include "game/new_game.h"
+#include "game/outcome.h"
 #include "questions/drawing.h"
 #include "settings/settings.h"
 #include "ui/frm_src.h"
@@ -40,6 +41,7 @@ void reopenAnswers(FrmSrc& f) {
 
 // Question `curLevel` (1..15) on screen and the contestant armed for it.
 void presentNextQuestion(FrmSrc& f) {
+    stopAnswerBlink(f); // a lock-in's answer blink ends with its question
     const int n = f.curLevel;
     colorLadder(f, n - 1, 2); // every question after the first uses the later colours, even question 1 again
     if (n >= 2) {

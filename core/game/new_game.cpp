@@ -2,6 +2,7 @@
 #include "game/new_game.h"
 
 #include "game/ladder.h"
+#include "game/outcome.h"
 #include "questions/drawing.h"
 #include "settings/settings.h"
 #include "ui/frm_src.h"
@@ -53,6 +54,7 @@ void newGame(FrmSrc& f) {
     f.lblWith.setVisible(true);
     for (Control* c : {&f.Image14, &f.Command1, &f.Label22, &f.lblStart}) c->setVisible(false);
     f.flip2 = 0;
+    stopAnswerBlink(f); // a lock-in's answer blink does not outlive its game
     resetAnswerBars(f);
     showPrizeLabels(f);
     enableCommands(f);
