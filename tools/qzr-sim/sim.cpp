@@ -22,6 +22,8 @@ std::string color(Color c) {
     return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
 }
 
+} // namespace
+
 std::string value(const Control& c, Prop p) {
     switch (p) {
     case Prop::Caption: return c.caption();
@@ -39,6 +41,7 @@ std::string value(const Control& c, Prop p) {
     return {};
 }
 
+namespace {
 bool parseInt(const std::string& s, int64_t& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
