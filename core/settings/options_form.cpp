@@ -71,6 +71,13 @@ std::array<Toggle*, 3> FormConfig::group(const Toggle& t) {
     return {&Option5, &Option4, &Option3};
 }
 
+Toggle* FormConfig::toggle(const Control* c) {
+    for (Toggle* t : {&Option5, &Option4, &Option3, &Option1, &Option2, &Option6, &Check1, &Check2, &Check3, &Option7,
+                      &Option8, &Option9})
+        if (t == c) return t;
+    return nullptr;
+}
+
 void FormConfig::setValue(Toggle& t, bool on) {
     auto set = [this](Toggle& x, bool v) {
         if (x.value_ == v) return;

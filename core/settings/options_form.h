@@ -96,6 +96,8 @@ public:
     void setValue(Toggle& t, bool on);
     // The option buttons of the group `t` belongs to (those sharing its container).
     std::array<Toggle*, 3> group(const Toggle& t);
+    // The control as an option button or check box, or null when it is neither.
+    Toggle* toggle(const Control* c);
 };
 
 // Colour of the Theme frame at load and after a click on a theme button (1 Black, 2 Blue, anything else Red).

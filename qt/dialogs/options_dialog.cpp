@@ -1,0 +1,200 @@
+// The options dialog's widgets: each control of FormConfig as a real Qt widget at its design place.
+#include "dialogs/options_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "dialogs/about_box.h"
+#include "dialogs/dialog_kit.h"
+
+namespace qzr::gui {
+
+namespace {
+// The fixed single border: the window manager draws it, so it is not part of the client area.
+constexpr double kFixedBorderTwips = 60;
+
+// Option buttons and check boxes answer a click anywhere in their area, not only on the mark and the text.
+template <class Button>
+class WholeAreaButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& p) const override { return this->rect().contains(p); }
+};
+
+bool isOutline(const Control& c) { return c.name().rfind("Shape1(", 0) == 0; }
+} // namespace
+
+void showOptionsDialog(qzr::SettingsStore& store) {
+    auto* dialog = new OptionsDialog(store);
+    dialog->show();
+}
+
+OptionsDialog::OptionsDialog(SettingsStore& store) : QDialog(nullptr), form_(store), dpi_(kit::logicalDpi()) {
+    setObjectName(QString::fromStdString(form_.name()));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    // Fixed border, a title, and no system menu, minimise, maximise or close box: OK and CANCEL close it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QString::fromStdString(form_.caption()));
+    kit::setColors(this, form_.backColor(), FormConfig::kBlack);
+    setAutoFillBackground(true);
+    setFixedSize(kit::clientSize(form_, kFixedBorderTwips, dpi_));
+    build();
+
+    form_.onChange = [this](const Change& c) {
+        if (!c.control) return;
+        QWidget* w = widgets_.at(c.control);
+        switch (c.prop) {
+        case Prop::BackColor: applyBackColor(*c.control); break;
+        case Prop::Caption:
+            if (auto* label = qobject_cast<QLabel*>(w)) label->setText(QString::fromStdString(c.control->caption()));
+            break;
+        case Prop::Visible: w->setVisible(c.control->visible()); break;
+        case Prop::Enabled: w->setEnabled(c.control->enabled()); break;
+        default: break;
+        }
+    };
+    form_.onValueChange = [this](const Toggle& t) {
+        // An exclusive group clears the others itself when one is checked.
+        if (t.value() || t.type == Toggle::Type::CheckBox) buttons_.at(&t)->setChecked(t.value());
+    };
+    form_.onShowAbout = [] { showAboutBox(); };
+    form_.onClose = [this] { done(closedByOk_ ? QDialog::Accepted : QDialog::Rejected); };
+    configLoad(form_);
+
+    for (Toggle* t : form_.group(form_.Option5))
+        if (t->value()) buttons_.at(t)->setFocus();
+}
+
+void OptionsDialog::build() {
+    std::map<const Control*, QButtonGroup*> groups;
+    for (Control* c : form_.controls()) {
+        QWidget* parent = c->container ? widgets_.at(c->container) : static_cast<QWidget*>(this);
+        QWidget* w = create(*c, parent);
+        w->setObjectName(QString::fromStdString(c->name()));
+        w->setGeometry(kit::rectOf(*c, dpi_));
+        w->setFont(kit::fontOf(*c));
+        w->setVisible(c->visible());
+        w->setEnabled(c->enabled());
+        widgets_[c] = w;
+        applyBackColor(*c);
+
+        Toggle* t = form_.toggle(c);
+        if (t && t->type == Toggle::Type::OptionButton) {
+            QButtonGroup*& g = groups[t->container];
+            if (!g) g = new QButtonGroup(this);
+            g->addButton(buttons_.at(t));
+        }
+    }
+    widgets_.at(&form_.Check1)->setToolTip(QString::fromStdString(form_.check1Tip));
+    static_cast<QPushButton*>(widgets_.at(&form_.Command1))->setDefault(true);
+}
+
+QWidget* OptionsDialog::create(Control& c, QWidget* parent) {
+    const QString caption = QString::fromStdString(c.caption());
+    if (Toggle* t = form_.toggle(&c)) return createToggle(*t, parent);
+    switch (c.kind()) {
+    case Kind::Frame: return new kit::FrameBox(caption, parent);
+    case Kind::Shape: {
+        const int outline = std::max(1, kit::px(form_.outlineWidthPx * 15.0, dpi_));
+        return new kit::ShapeWidget(parent, kit::qcolor(c.backColor()), !isOutline(c), outline);
+    }
+    case Kind::Button: {
+        auto* b = new QPushButton(caption, parent);
+        if (&c == &form_.Command1)
+            connect(b, &QPushButton::clicked, this, [this] {
+                closedByOk_ = true;
+                okClick(form_);
+            });
+        if (&c == &form_.Command2) connect(b, &QPushButton::clicked, this, [this] { cancelClick(form_); });
+        if (&c == &form_.Command8) connect(b, &QPushButton::clicked, this, [this] { aboutClick(form_); });
+        return b;
+    }
+    default: {
+        auto* label = new QLabel(caption, parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(c.wordWrap);
+        return label;
+    }
+    }
+}
+
+QAbstractButton* OptionsDialog::createToggle(Toggle& t, QWidget* parent) {
+    const QString caption = QString::fromStdString(t.caption());
+    QAbstractButton* b = nullptr;
+    if (t.type == Toggle::Type::CheckBox) {
+        b = new WholeAreaButton<QCheckBox>(caption, parent);
+    } else if (t.container == &form_.Frame1) {
+        // The theme buttons are graphical: push buttons that stay down while selected.
+        auto* push = new QPushButton(caption, parent);
+        push->setCheckable(true);
+        push->setAutoDefault(false);
+        b = push;
+    } else {
+        b = new WholeAreaButton<QRadioButton>(caption, parent);
+    }
+    if (t.type == Toggle::Type::OptionButton) {
+        b->installEventFilter(this);
+        if (caption.isEmpty())
+            b->setAccessibleName(QString::fromStdString(form_.Frame5.caption() + " " + t.name()));
+    }
+    b->setChecked(t.value());
+    // A click has already changed the button; the core follows and runs the control's Click handler.
+    connect(b, &QAbstractButton::clicked, this, [this, &t] { personClick(form_, t); });
+    buttons_[&t] = b;
+    return b;
+}
+
+void OptionsDialog::applyBackColor(const Control& c) {
+    QWidget* w = widgets_.at(&c);
+    if (c.kind() == Kind::Shape) return; // shapes paint their own colour
+    kit::setColors(w, c.backColor(), c.foreColor());
+    w->setAutoFillBackground(!c.transparent);
+    if (c.container == &form_.Frame1 && form_.toggle(&c)) {
+        // Graphical option buttons: flat in their own colour, sunk while selected, a yellow edge with the focus.
+        const QString back = kit::qcolor(c.backColor()).name(), fore = kit::qcolor(c.foreColor()).name();
+        w->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 3px outset #c0c0c0; }"
+                                        "QPushButton:checked { border: 3px inset #c0c0c0; }"
+                                        "QPushButton:focus { border-color: #ffff00; }")
+                             .arg(back, fore));
+    }
+}
+
+bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int step = (key == Qt::Key_Down || key == Qt::Key_Right) ? 1
+                         : (key == Qt::Key_Up || key == Qt::Key_Left) ? -1
+                                                                        : 0;
+        if (step != 0)
+            for (auto& [toggle, button] : buttons_)
+                if (button == watched) return stepInGroup(*const_cast<Toggle*>(toggle), step);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool OptionsDialog::stepInGroup(Toggle& from, int step) {
+    auto group = form_.group(from);
+    int i = 0;
+    while (group[i] != &from) ++i;
+    Toggle& next = *group[(i + step + 3) % 3];
+    buttons_.at(&next)->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    personClick(form_, next);
+    return true;
+}
+
+void OptionsDialog::reject() {
+    if (form_.closed)
+        QDialog::reject();
+    else
+        cancelClick(form_);
+}
+
+} // namespace qzr::gui
