@@ -63,7 +63,7 @@ void GameWidget::changed(const Change& c) {
     }
     QRectF now = reach(pixelsOf(*c.control), *c.control);
     QRectF before = reach(pixels(c.before, c.control->container), *c.control);
-    update(now.united(before).toAlignedRect().adjusted(-2, -2, 2, 2));
+    update(now.united(before).toAlignedRect().adjusted(-2, -2, 5, 5)); // with the text shadow
 }
 
 void GameWidget::paintEvent(QPaintEvent* e) {
@@ -100,16 +100,29 @@ void GameWidget::paintLabel(QPainter& p, const Control& c, const QRectF& r) {
     if (c.caption().empty()) return;
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(fontFor(c, form_.svc.screen.dpi));
-    p.setPen(toQColor(c.foreColor()));
     const QString text = QString::fromStdString(c.caption());
+    // A soft dark shadow keeps light text readable on the yellow and orange bars.
+    const double lift = std::max(1.0, p.font().pixelSize() / 14.0);
+    const Color fore = c.foreColor();
+    if (c.transparent && fore.r * 299 + fore.g * 587 + fore.b * 114 > 128000) { // light text only
+        p.setPen(QColor(0, 0, 0, 150));
+        drawCaption(p, r.translated(lift, lift), text);
+    }
+    p.setPen(toQColor(c.foreColor()));
+    drawCaption(p, r, text);
+}
+
+void GameWidget::drawCaption(QPainter& p, const QRectF& r, const QString& text) {
     // A label one line tall keeps its caption on that line even where the text runs past its box
     // (the thumbnail preview shrinks boxes more than fonts); taller labels wrap their words inside the box.
     if (r.height() < 2 * QFontMetricsF(p.font()).lineSpacing()) {
         p.drawText(QPointF(r.left(), r.top() + QFontMetricsF(p.font()).ascent()), text);
         return;
     }
+    p.save();
     p.setClipRect(r, Qt::IntersectClip);
     p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    p.restore();
 }
 
 void GameWidget::paintImage(QPainter& p, const Control& c, const QRectF& r) {

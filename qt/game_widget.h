@@ -38,6 +38,7 @@ private:
     void changed(const Change& c);
     void paintControl(QPainter& p, const Control& c);
     void paintLabel(QPainter& p, const Control& c, const QRectF& r);
+    void drawCaption(QPainter& p, const QRectF& r, const QString& text);
     void paintImage(QPainter& p, const Control& c, const QRectF& r);
     void paintButton(QPainter& p, const Control& c, const QRectF& r);
     Control* controlAt(QPointF pos) const;

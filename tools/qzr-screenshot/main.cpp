@@ -35,23 +35,26 @@ int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0].rfind("--", 0) == 0) {
-        std::cerr << "usage: qzr-screenshot OUT.png [--when NAME.PROPERTY=VALUE] [qzr-sim options]\n"
+        std::cerr << "usage: qzr-screenshot OUT.png [--when NAME.PROPERTY=VALUE]... [qzr-sim options]\n"
                   << qzr::sim::usage();
         return 2;
     }
     const std::string out = args[0];
     args.erase(args.begin());
-    std::optional<Condition> when;
-    for (size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--when") {
-            when = parseCondition(args[i + 1]);
-            if (!when) {
-                std::cerr << "qzr-screenshot: --when takes NAME.PROPERTY=VALUE\n";
-                return 2;
-            }
-            args.erase(args.begin() + i, args.begin() + i + 2);
-            break;
+    std::vector<Condition> when; // all of them must hold
+    for (size_t i = 0; i + 1 < args.size();) {
+        if (args[i] != "--when") {
+            ++i;
+            continue;
         }
+        auto c = parseCondition(args[i + 1]);
+        if (!c) {
+            std::cerr << "qzr-screenshot: --when takes NAME.PROPERTY=VALUE\n";
+            return 2;
+        }
+        when.push_back(*c);
+        args.erase(args.begin() + i, args.begin() + i + 2);
+    }
     std::string error;
     auto options = qzr::sim::parse(args, error);
     if (!options) {
@@ -63,12 +66,15 @@ int main(int argc, char** argv) {
     qzr::gui::GameWidget widget(sim.form(), nullptr);
     widget.resize(options->preview ? options->width / 10 : options->width,
                   options->preview ? options->height / 8 : options->height);
-    if (when) {
-        int64_t t = 0;
-        for (; t <= options->until && !holds(sim.form(), *when); t += 100) sim.runTo(t);
-        if (!holds(sim.form(), *when)) {
-            std::cerr << "qzr-screenshot: " << when->control << '.' << when->property << " never became "
-                      << when->value << " before " << options->until << " ms\n";
+    auto allHold = [&] {
+        for (const Condition& c : when)
+            if (!holds(sim.form(), c)) return false;
+        return true;
+    };
+    if (!when.empty()) {
+        for (int64_t t = 0; t <= options->until && !allHold(); t += 100) sim.runTo(t);
+        if (!allHold()) {
+            std::cerr << "qzr-screenshot: the conditions never held together before " << options->until << " ms\n";
             return 1;
         }
         std::cout << "at " << sim.scheduler.now() << " ms\n";
