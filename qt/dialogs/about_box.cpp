@@ -62,7 +62,10 @@ AboutBox::AboutBox()
             if (c.control == &form_.Image1[i]) showTorchFrame(i);
     };
     form_.onMessage = [this](const std::string& text) {
-        QMessageBox::information(this, QStringLiteral("QZR Screen Saver"), QString::fromStdString(text));
+        // A plain message with an OK button, no icon.
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("QZR Screen Saver"), QString::fromStdString(text),
+                        QMessageBox::Ok, this);
+        box.exec();
     };
     form_.onClose = [this] { close(); };
     aboutLoad(form_);
