@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <X11/Xlib.h>
 
@@ -74,6 +75,40 @@ TEST(EndToEnd, AClickOnExitEndsTheSaver) {
     ASSERT_TRUE(eventually([&] { return x.findWindow(kGameTitle) != 0 && x.share(64, 64, 192) > 0.4; }, 10s));
     x.click(50, 368); // "Exit" at 480, 5280 twips, 1215 x 495
     EXPECT_EQ(qzr.wait(2s), 0) << run.errText();
+}
+
+// Answer bars on a 1024 x 768 screen: A and B on the left, C and D on the right, 470 x 60 pixels.
+struct BarBox {
+    int x, y;
+};
+constexpr BarBox kBars[4] = {{40, 528}, {40, 584}, {504, 528}, {504, 584}};
+
+bool orange(int r, int g, int b) { return r > 180 && g > 50 && g < 190 && b < 90; }
+bool green(int r, int g, int b) { return g > 90 && r < 110 && b < 110 && g > r + 40; }
+
+TEST(EndToEnd, APersonChoosesAnAnswerAndLocksItIn) {
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    TestRun run("lockin");
+    Process qzr({QZR_BINARY, "/S"}, run.env(x), run.err());
+    ASSERT_TRUE(eventually([&] { return x.findWindow(kGameTitle) != 0 && x.share(64, 64, 192) > 0.4; }, 10s));
+    // The first game starts five seconds after load and shows the lock label; then a person plays along.
+    std::this_thread::sleep_for(5500ms);
+    auto barShare = [&](int i, bool (*test)(int, int, int)) { return x.share(kBars[i].x + 60, kBars[i].y + 15, 380, 30, test); };
+    EXPECT_LT(barShare(1, orange), 0.02);
+    x.click(300, 614); // answer bar B
+    EXPECT_TRUE(eventually([&] { return barShare(1, orange) > 0.15; }, 2s)) << barShare(1, orange);
+    x.click(200, 244); // "Lock Kar Diya Jai"
+    // Question 1 is revealed a second after the lock-in; then the right answer's bar blinks green.
+    bool blinked = eventually([&] {
+        for (int i = 0; i < 4; ++i)
+            if (barShare(i, green) > 0.15) return true;
+        return false;
+    }, 4s);
+    if (!blinked) x.save(run.dir.string() + "/../qzr-e2e-lockin-failure.ppm");
+    EXPECT_TRUE(blinked);
+    x.pressKey("Escape");
+    EXPECT_EQ(qzr.wait(2s), 0);
 }
 
 TEST(EndToEnd, PreviewBecomesAChildFillingTheWindowAndEndsWithIt) {

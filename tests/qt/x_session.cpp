@@ -107,6 +107,19 @@ double XServer::share(int r, int g, int b) const {
     return static_cast<double>(same) / (static_cast<double>(a.width) * a.height);
 }
 
+double XServer::share(int x0, int y0, int w, int h, const std::function<bool(int, int, int)>& test) const {
+    XImage* img = XGetImage(display_, DefaultRootWindow(display_), x0, y0, w, h, AllPlanes, ZPixmap);
+    if (!img) return 0;
+    long passing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned long p = XGetPixel(img, x, y);
+            if (test((p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff)) ++passing;
+        }
+    XDestroyImage(img);
+    return static_cast<double>(passing) / (static_cast<double>(w) * h);
+}
+
 void XServer::save(const std::string& path) const {
     Window root = DefaultRootWindow(display_);
     XWindowAttributes a;

@@ -24,6 +24,8 @@ public:
     unsigned long findWindow(const std::string& title, unsigned long under = 0) const;
     // Fraction of the screen's pixels that have exactly this colour.
     double share(int r, int g, int b) const;
+    // Fraction of the pixels of a rectangle whose colour passes `test`.
+    double share(int x, int y, int w, int h, const std::function<bool(int r, int g, int b)>& test) const;
     void pressKey(const char* keysym);
     void click(int x, int y);
     void move(int x, int y);
