@@ -118,7 +118,7 @@ TEST(ContestantDecision, WithdrawalByLifelinesLeftAndLevel) {
         EXPECT_EQ(s.f.hasWithdrawn, withdraws);
         EXPECT_EQ(s.f.Command1.visible(), withdraws);
         EXPECT_EQ(s.f.curLevel, withdraws ? c.level : c.level + 1) << "no decision after withdrawing";
-        if (withdraws) EXPECT_EQ(s.random.draws, 1);
+        if (withdraws) { EXPECT_EQ(s.random.draws, 1); }
         else EXPECT_EQ(s.f.autoRoll, c.check == Check::Skipped ? 2 : 1);
     }
 }

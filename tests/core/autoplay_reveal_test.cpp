@@ -108,7 +108,7 @@ TEST(BlinkingReveal, TheEightTicks) {
             BarRole chosenRole = BarRole::Plain;
             if (lit) chosenRole = !late ? BarRole::Yellow : c.right ? BarRole::Green : BarRole::Orange;
             EXPECT_EQ(s.barOf(chosen), s.picture(chosenRole));
-            if (!c.right) EXPECT_EQ(s.barOf("C"), s.picture(late ? BarRole::Green : BarRole::Plain));
+            if (!c.right) { EXPECT_EQ(s.barOf("C"), s.picture(late ? BarRole::Green : BarRole::Plain)); }
             EXPECT_EQ(s.barOf("B"), s.picture(BarRole::Plain));
             EXPECT_EQ(s.barOf("D"), s.picture(BarRole::Plain));
             // A right answer is announced from the fifth tick, a wrong one only at the eighth.
@@ -227,16 +227,16 @@ TEST(ShowLikeReveal, HostLinesThenTheResultByQuestionBand) {
             EXPECT_TRUE(f.Timer13.enabled());
             s.runTo(kDecision + 3000 * static_cast<int64_t>(n + 1));
             EXPECT_EQ(hostPanelShown(f), want.hostPanel);
-            if (want.hostPanel) EXPECT_EQ(f.lblCaption.caption(), expand(want.caption, f));
+            if (want.hostPanel) { EXPECT_EQ(f.lblCaption.caption(), expand(want.caption, f)); }
             EXPECT_EQ(f.Command4.visible(), want.command4);
             EXPECT_EQ(f.Command1.visible(), want.command1);
             EXPECT_EQ(messagePanelShown(f), want.incorrect);
-            if (want.incorrect) EXPECT_EQ(f.Label22.caption(), kIncorrect);
+            if (want.incorrect) { EXPECT_EQ(f.Label22.caption(), kIncorrect); }
             EXPECT_EQ(s.barOf("C"), s.picture(want.correctGreen ? BarRole::Green : sc.choice.right ? BarRole::Yellow
                                                                                                : BarRole::Plain));
-            if (!sc.choice.right) EXPECT_EQ(s.barOf("A"), s.picture(BarRole::Yellow)) << "the chosen bar stays yellow";
+            if (!sc.choice.right) { EXPECT_EQ(s.barOf("A"), s.picture(BarRole::Yellow)) << "the chosen bar stays yellow"; }
             EXPECT_EQ(f.Timer13.enabled(), want.running);
-            if (!want.running) EXPECT_EQ(f.zxcv, 0);
+            if (!want.running) { EXPECT_EQ(f.zxcv, 0); }
         }
     }
 }

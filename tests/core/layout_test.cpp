@@ -13,7 +13,7 @@ using test::Board;
 TEST(Scaling, DesignScreenKeepsEveryControlsDesignBox) {
     Board board;
     for (const Control* c : board.f().controls())
-        if (c->kind() != Kind::Line) EXPECT_EQ(c->bounds(), c->design) << c->name();
+        if (c->kind() != Kind::Line) { EXPECT_EQ(c->bounds(), c->design) << c->name(); }
 }
 
 TEST(Scaling, FullHdScreen) {

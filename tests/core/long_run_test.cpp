@@ -100,7 +100,7 @@ private:
         const double started = settings::counter(sim_.store, settings::GameStarted);
         if (started == started_) return;
         ASSERT_EQ(started, started_ + 1);
-        if (started_ > 0) ASSERT_TRUE(ended_) << "game " << started_ << " did not end with an OK";
+        if (started_ > 0) { ASSERT_TRUE(ended_) << "game " << started_ << " did not end with an OK"; }
         started_ = started;
         ended_ = false;
     }
