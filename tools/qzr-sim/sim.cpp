@@ -7,15 +7,10 @@
 
 #include "host/game_window.h"
 #include "host/startup.h"
+#include "settings/settings.h"
 #include "ui/events.h"
 
 namespace qzr::sim {
-
-std::string number(double v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : "0";
-}
 
 namespace {
 std::string color(Color c) {
@@ -32,11 +27,11 @@ std::string value(const Control& c, Prop p) {
     case Prop::Picture: return c.picture();
     case Prop::ForeColor: return color(c.foreColor());
     case Prop::BackColor: return color(c.backColor());
-    case Prop::Left: return number(c.bounds().left);
-    case Prop::Top: return number(c.bounds().top);
-    case Prop::Width: return number(c.bounds().width);
-    case Prop::Height: return number(c.bounds().height);
-    case Prop::FontSize: return number(c.fontSize());
+    case Prop::Left: return settings::numberText(c.bounds().left);
+    case Prop::Top: return settings::numberText(c.bounds().top);
+    case Prop::Width: return settings::numberText(c.bounds().width);
+    case Prop::Height: return settings::numberText(c.bounds().height);
+    case Prop::FontSize: return settings::numberText(c.fontSize());
     }
     return {};
 }

@@ -73,7 +73,4 @@ int run(const Options& options, std::ostream& out);
 // A property of a control as the trace writes it.
 std::string value(const Control& c, Prop p);
 
-// Shortest decimal text of a number: 1273.5, 825.
-std::string number(double v);
-
 } // namespace qzr::sim
