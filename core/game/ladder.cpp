@@ -3,6 +3,11 @@
 
 namespace qzr::ladder {
 
+namespace {
+// The question whose amount is assured while question n is played: 10 past ten, 5 past five, else none (0).
+int assuredQuestion(int n) { return n > 10 ? 10 : n > 5 ? 5 : 0; }
+} // namespace
+
 int64_t amount(int n) { return n >= 1 && n <= 15 ? kAmount[n - 1] : 0; }
 
 std::string rungCaption(int n) {
@@ -12,12 +17,11 @@ std::string rungCaption(int n) {
 
 PrizeLabels prizeLabels(int n) {
     if (n >= 16) return {"15", "10000000", "10000000", " Rs. 10000000/-"};
-    int64_t assured = n > 10 ? amount(10) : n > 5 ? amount(5) : 0;
     std::string forText = n == 1 ? "1000" : " Rs. " + std::to_string(amount(n)) + "/-";
-    return {std::to_string(n), std::to_string(amount(n - 1)), std::to_string(assured), forText};
+    return {std::to_string(n), std::to_string(amount(n - 1)), std::to_string(payAfterWrong(n)), forText};
 }
 
-int64_t payAfterWrong(int n) { return n > 10 ? amount(10) : n > 5 ? amount(5) : 0; }
+int64_t payAfterWrong(int n) { return amount(assuredQuestion(n)); }
 
 int64_t payAfterWithdraw(int n) { return amount(n - 1); }
 
@@ -34,6 +38,6 @@ Color highlightColor(int16_t fontColor, int n) {
     return {255, 255, 255};
 }
 
-int lossAssuredRung(int n) { return n > 10 ? 9 : n > 5 ? 4 : -1; }
+int lossAssuredRung(int n) { return assuredQuestion(n) - 1; }
 
 } // namespace qzr::ladder
