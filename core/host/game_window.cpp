@@ -22,14 +22,6 @@ void showClock(FrmSrc& f) {
     f.Label27.setVisible(f.dateTime);
 }
 
-// Calls the cursor service until the count passes the limit; the guard keeps a broken service from hanging us.
-void driveCursor(WindowServices& windows, bool show) {
-    for (int guard = 0; guard < 1000; ++guard) {
-        int count = windows.showCursor(show);
-        if (show ? count > 5 : count < -5) return;
-    }
-}
-
 void updateCounters(SettingsStore& store) {
     using namespace settings;
     double launched = counter(store, Launched);
@@ -40,6 +32,14 @@ void updateCounters(SettingsStore& store) {
     write(store, GameCompleted, numberText(completed));
 }
 } // namespace
+
+// The guard keeps a broken cursor service from hanging us.
+void driveCursor(WindowServices& windows, bool show) {
+    for (int guard = 0; guard < 1000; ++guard) {
+        int count = windows.showCursor(show);
+        if (show ? count > 5 : count < -5) return;
+    }
+}
 
 void getconfig(const std::string& programFolder) {
     std::ifstream file(programFolder + "/config.txt");

@@ -4,6 +4,7 @@
 
 namespace qzr {
 class FrmSrc;
+class WindowServices;
 
 namespace host {
 // Folders that count as installed beside the install prefix's bin folder.
@@ -19,6 +20,8 @@ std::string installMessage(const std::string& installBin);
 // Closes the game screen: runs the unload work once and stops every timer.
 void close(FrmSrc& f);
 void unload(FrmSrc& f);
+// Shows or hides the pointer: calls the cursor service until its count passes 5 (shown) or -5 (hidden).
+void driveCursor(WindowServices& windows, bool show);
 
 void clockTick(FrmSrc& f);
 void backgroundMouseMove(FrmSrc& f);

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "host/game_window.h"
+
 namespace qzr::host {
 
 namespace {
@@ -65,8 +67,7 @@ Result preview(const std::string& commandLine, WindowServices& windows, Front& f
     front.createGameScreen(true);
     windows.embedInto(*parent, *size);
     // The load work hid the cursor; in preview it stays visible.
-    for (int guard = 0; guard < 1000 && windows.showCursor(true) <= 5; ++guard) {
-    }
+    driveCursor(windows, true);
     windows.setScreenSaverRunning(false);
     return {true, 0};
 }
