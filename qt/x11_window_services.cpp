@@ -104,20 +104,21 @@ std::optional<Size> X11WindowServices::clientSize(int64_t window) {
 
 void X11WindowServices::embedInto(int64_t parent, Size size) {
     if (!window_) return;
+    // Watch the parent before our window appears in it: whoever sees us there may destroy it at once.
+    watchParent(static_cast<unsigned long>(parent));
     window_->setWindowFlags(Qt::FramelessWindowHint);
     window_->setAttribute(Qt::WA_ShowWithoutActivating);
     window_->winId(); // the native window must exist before it is reparented
     if (QWindow* foreign = QWindow::fromWinId(static_cast<WId>(parent))) window_->windowHandle()->setParent(foreign);
     window_->setGeometry(0, 0, size.width, size.height);
     window_->show();
-    watchParent(static_cast<unsigned long>(parent));
 }
 
 void X11WindowServices::watchParent(unsigned long parent) {
     if (!display_) return;
     parent_ = parent;
     XSelectInput(display_, parent, StructureNotifyMask);
-    XFlush(display_);
+    XSync(display_, False); // the selection is in force when this returns
     notifier_ = new QSocketNotifier(ConnectionNumber(display_), QSocketNotifier::Read);
     QObject::connect(notifier_, &QSocketNotifier::activated, [this] {
         while (XPending(display_)) {

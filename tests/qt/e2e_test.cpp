@@ -22,6 +22,7 @@ struct TestRun {
         dir = fs::temp_directory_path() / ("qzr-e2e-" + test + "-" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
+        fs::permissions(dir, fs::perms::owner_all); // it is also the runtime folder, which must be private
     }
     ~TestRun() { fs::remove_all(dir); }
     std::vector<std::string> env(const XServer& x) const {
