@@ -14,7 +14,6 @@ namespace qzr {
 
 namespace {
 
-constexpr int kLifelineBand = 175; // rolls from here on call a lifeline
 const std::string kWithdrawText = std::string("I want to Withdraw the amount") + std::string(73, '.');
 
 int availableLifelines(const FrmSrc& f) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "autoplay/decision.h"
 #include "ui/frm_src.h"
 #include "ui/theme.h"
 
@@ -14,8 +15,8 @@ namespace {
 const std::string kCorrect = "The answer is correct.";
 const std::string kIncorrect = "The answer is incorrect.";
 
-// A lifeline call leaves autoRoll at 175 or more: nothing has been chosen to reveal yet.
-bool letterChosen(const FrmSrc& f) { return f.autoRoll < 175; }
+// A lifeline call leaves autoRoll in the lifeline band: nothing has been chosen to reveal yet.
+bool letterChosen(const FrmSrc& f) { return f.autoRoll < kLifelineBand; }
 bool chosenRight(const FrmSrc& f) { return f.selAns == f.lblCorrect.caption(); }
 
 void paintIfLetter(FrmSrc& f, const std::string& letter, BarRole role) {
