@@ -8,9 +8,6 @@
 namespace qzr {
 
 namespace {
-// A person's marks always use the black theme's bars, whatever theme is on screen.
-constexpr int16_t kBlackTheme = 1;
-
 int channel(FrmSrc& f) { return static_cast<int>(f.svc.random.next() * 255); }
 
 // Only X keeps its controls; the other three letters cannot be clicked until the next question.

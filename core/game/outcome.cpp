@@ -12,8 +12,6 @@
 namespace qzr {
 
 namespace {
-// The blink uses the black theme's bars in every theme, like a person's choice.
-constexpr int16_t kBlackTheme = 1;
 const std::string kCorrect = "The answer is correct.";
 
 // The question number as lblQNo shows it, 1 to 15; 0 for any other text (it is empty after a withdrawal).
