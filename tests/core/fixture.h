@@ -8,6 +8,7 @@
 #include "forms/timer.h"
 #include "host/game_window.h"
 #include "memory_settings_store.h"
+#include "random_source.h"
 #include "recording_window_services.h"
 #include "scripted_random.h"
 #include "ui/events.h"
@@ -17,10 +18,12 @@
 namespace qzr::test {
 
 // Settings are stored before the load reads them: Board({{"Option", "1"}}). The load runs at 0 ms.
+// `source` replaces the scripted random values (a real generator for runs of many draws).
 struct Board {
     explicit Board(std::initializer_list<std::pair<std::string, std::string>> settings = {}, bool preview = false,
-                   Screen screen = {1024, 768, 96})
-        : services{store, random, clock, windows, screen, "/usr/libexec/xscreensaver", "/usr/local/bin"} {
+                   Screen screen = {1024, 768, 96}, RandomSource* source = nullptr)
+        : services{store, source ? *source : random, clock, windows, screen, "/usr/libexec/xscreensaver",
+                   "/usr/local/bin"} {
         for (const auto& [key, text] : settings) store.set(key, text);
         form = std::make_unique<FrmSrc>(services, scheduler, preview);
         wireTimers(*form);

@@ -4,7 +4,6 @@
 #include <array>
 #include <initializer_list>
 #include <map>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,18 +11,14 @@
 #include <vector>
 
 #include "autoplay/decision.h"
-#include "forms/timer.h"
-#include "host/game_window.h"
+#include "fixture.h"
 #include "lifelines/audience_poll.h"
 #include "lifelines/fifty_fifty.h"
 #include "lifelines/phone_friend.h"
-#include "memory_settings_store.h"
 #include "random_source.h"
-#include "recording_window_services.h"
 #include "scripted_random.h"
 #include "ui/events.h"
 #include "ui/frm_src.h"
-#include "virtual_clock.h"
 
 namespace qzr {
 namespace {
@@ -32,23 +27,14 @@ constexpr Screen kSmall{1024, 768, 96};
 constexpr Screen kLarge{1920, 1080, 96};
 
 // A loaded game screen on a chosen screen, lifelines on, with a question shown by hand.
-struct Stage {
-    explicit Stage(Screen screen = kSmall, std::string theme = "2", bool preview = false,
+struct Stage : test::Board {
+    explicit Stage(Screen screen = kSmall, const std::string& theme = "2", bool preview = false,
                    RandomSource* source = nullptr)
-        : services{store, source ? *source : random, clock, windows, screen, "/usr/libexec/xscreensaver",
-                   "/usr/local/bin"} {
-        store.set("Lifelines", "1");
-        store.set("Background", theme);
-        form = std::make_unique<FrmSrc>(services, scheduler, preview);
-        wireTimers(*form);
-        host::load(*form);
-    }
-
-    FrmSrc& f() { return *form; }
+        : Board({{"Lifelines", "1"}, {"Background", theme}}, preview, screen, source) {}
 
     // The board as it stands when a question is on screen: all answers offered, all lifelines available.
     void showQuestion(const std::string& correct, int level = 1) {
-        FrmSrc& g = *form;
+        FrmSrc& g = f();
         g.curLevel = static_cast<int16_t>(level);
         g.lblCorrect.setCaption(correct);
         for (int i = 0; i < 4; ++i) {
@@ -66,22 +52,13 @@ struct Stage {
     void remove(const std::string& letters) {
         for (char c : letters) {
             const int i = c - 'A';
-            form->bar(i).setEnabled(false);
-            form->letter(i).setVisible(false);
-            form->lblAnswer[i].setVisible(false);
+            f().bar(i).setEnabled(false);
+            f().letter(i).setVisible(false);
+            f().lblAnswer[i].setVisible(false);
         }
     }
 
-    void click(const std::string& name) { dispatch(*form, Event::Click, name); }
-    void hover(const std::string& name) { dispatch(*form, Event::MouseMove, name); }
-
-    Scheduler scheduler;
-    ScriptedRandom random;
-    MemorySettingsStore store;
-    RecordingWindowServices windows;
-    VirtualClock clock{[this] { return scheduler.now(); }};
-    Services services;
-    std::unique_ptr<FrmSrc> form;
+    void hover(const std::string& name) { dispatch(f(), Event::MouseMove, name); }
 };
 
 // Scripts 100 votes with the given counts for A, B, C, D, then the draw of the bias unit.
