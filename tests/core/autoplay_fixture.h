@@ -2,15 +2,9 @@
 #pragma once
 #include <string>
 
-#include "forms/timer.h"
-#include "host/game_window.h"
-#include "memory_settings_store.h"
-#include "recording_window_services.h"
-#include "scripted_random.h"
-#include "ui/events.h"
+#include "fixture.h"
 #include "ui/frm_src.h"
 #include "ui/theme.h"
-#include "virtual_clock.h"
 
 namespace qzr::autoplay_test {
 
@@ -19,18 +13,13 @@ enum GameType { Fast = 1, Blinking = 2, ShowLike = 3 };
 // One loaded game screen with its own scheduler (a scheduler keeps its timers for life, so each
 // case of a table builds a fresh stage). The start delay and the automatic OK are stopped, so only
 // the contestant's own timers drive the screen.
-struct Stage {
-    explicit Stage(int option, bool lifelines = true) : f(loaded(option, lifelines)) {}
-    Stage(const Stage&) = delete;
+struct Stage : test::Board {
+    explicit Stage(int option, bool lifelines = true)
+        : Board({{"Option", std::to_string(option)}, {"Lifelines", lifelines ? "1" : "2"}}), f(*form) {
+        f.Timer8.setEnabled(false);
+        f.Timer9.setEnabled(false);
+    }
 
-    Scheduler scheduler;
-    MemorySettingsStore store;
-    RecordingWindowServices windows;
-    VirtualClock clock{[this] { return scheduler.now(); }};
-    ScriptedRandom random;
-    Services services{store, random, clock, windows, Screen{1024, 768, 96}, "/usr/libexec/xscreensaver",
-                      "/usr/local/bin"};
-    FrmSrc form{services, scheduler, false};
     FrmSrc& f;
 
     // Question `level` on screen with the correct letter, all letters offered, all lifelines available,
@@ -67,17 +56,6 @@ struct Stage {
 
     std::string picture(BarRole role) const { return barPicture(f.background, role); }
     const std::string& barOf(const std::string& letter) { return f.bar(indexOf(letter)).picture(); }
-
-private:
-    FrmSrc& loaded(int option, bool lifelines) {
-        store.set("Option", std::to_string(option));
-        store.set("Lifelines", lifelines ? "1" : "2");
-        wireTimers(form);
-        host::load(form);
-        form.Timer8.setEnabled(false);
-        form.Timer9.setEnabled(false);
-        return form;
-    }
 };
 
 } // namespace qzr::autoplay_test
