@@ -16,11 +16,6 @@ void Timer::setEnabled(bool on) {
     if (scheduler_->onTimerChange) scheduler_->onTimerChange(*this);
 }
 
-void Timer::setInterval(int ms) {
-    interval_ = ms;
-    due_ = scheduler_->now() + interval_;
-}
-
 Timer* Scheduler::nextTimer(int64_t limit) const {
     Timer* best = nullptr;
     for (Timer* t : timers_) {

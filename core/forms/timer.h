@@ -23,8 +23,6 @@ public:
     int64_t due() const { return due_; }
 
     void setEnabled(bool on);
-    // A new interval takes effect from now, as a fresh start.
-    void setInterval(int ms);
 
     std::function<void()> onTick;
 
