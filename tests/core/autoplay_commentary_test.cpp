@@ -160,6 +160,24 @@ TEST(HostCommentary, QuestionFifteenCombinationsComeUpAboutEquallyOften) {
     }
 }
 
+// Hidden icons of a game without lifelines are enabled by the new game all the same: none counts as used.
+TEST(HostCommentary, LifelinesOffEveryRemarkSaysNoneWasUsed) {
+    Stage s(ShowLike, false);
+    FrmSrc& f = s.f;
+    f.Timer8.setEnabled(true);
+    s.runTo(5000); // the start delay's new game
+    ASSERT_EQ(f.lblQNo.caption(), "1");
+    ASSERT_FALSE(f.Image9.visible());
+    for (int question : {5, 8, 15}) {
+        SCOPED_TRACE("question " + std::to_string(question));
+        f.curLevel = static_cast<int16_t>(question + 1);
+        s.random.push({pickOf(question == 15 ? 7 : 2, question == 5 ? 4 : question == 15 ? 10 : 3)});
+        Generate(f);
+        EXPECT_EQ(f.ll, 3);
+        EXPECT_EQ(f.hostMsg1.rfind("You haven't used any lifeline.", 0), 0u) << f.hostMsg1;
+    }
+}
+
 TEST(HostCommentary, ShowLikeHandOffCallsGenerateAfterRaisingTheLevel) {
     Stage s(ShowLike);
     s.showQuestion(8, "A");
