@@ -39,26 +39,24 @@ void reopenAnswers(FrmSrc& f) {
     }
 }
 
+void showPrizes(FrmSrc& f, const ladder::PrizeLabels& p) {
+    f.lblTotal.setCaption(p.total);
+    f.lblAs.setCaption(p.assured);
+    f.lblFor.setCaption(p.forAmount);
+}
+
 // Question `curLevel` (1..15) on screen and the contestant armed for it.
 void presentNextQuestion(FrmSrc& f) {
     stopAnswerBlink(f); // a lock-in's answer blink ends with its question
     const int n = f.curLevel;
     colorLadder(f, n - 1, 2); // every question after the first uses the later colours, even question 1 again
-    if (n >= 2) {
-        const ladder::PrizeLabels p = ladder::prizeLabels(n);
-        f.lblTotal.setCaption(p.total);
-        f.lblAs.setCaption(p.assured);
-        f.lblFor.setCaption(p.forAmount);
-    }
+    if (n >= 2) showPrizes(f, ladder::prizeLabels(n));
     drawNextQuestion(f);
     f.Timer6.setEnabled(true);
 }
 
 void winTopPrize(FrmSrc& f) {
-    const ladder::PrizeLabels p = ladder::prizeLabels(16);
-    f.lblTotal.setCaption(p.total);
-    f.lblAs.setCaption(p.assured);
-    f.lblFor.setCaption(p.forAmount);
+    showPrizes(f, ladder::prizeLabels(16));
     hide({&f.lblFor, &f.lblLock, &f.lblWith, &f.lblKya});
     f.Timer15.setEnabled(true);
     f.Command4.setVisible(false);
