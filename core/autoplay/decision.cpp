@@ -119,7 +119,6 @@ void handOff(FrmSrc& f) {
         break;
     case 1: // Blinking: not while the contestant waits after a lifeline
         f.blinkOn = 1;
-        f.blinkCount = 0;
         if (!f.Timer18.enabled()) f.Timer2.setEnabled(true);
         break;
     case 2: // show-like
