@@ -44,7 +44,11 @@ void colorLadder(FrmSrc& f, int highlighted, int question) {
 // The order of these steps is the order a watcher of the screen sees them in; keep it.
 void newGame(FrmSrc& f) {
     if (!f.isPreview) settings::addToCounter(f.svc.settings, settings::GameStarted);
-    for (Control& answer : f.lblAnswer) answer.setEnabled(true);
+    // Shown as well as enabled: a fifty-fifty at the question that ended the last game hid two of them.
+    for (Control& answer : f.lblAnswer) {
+        answer.setVisible(true);
+        answer.setEnabled(true);
+    }
     for (int i = 0; i < 4; ++i) {
         f.letter(i).setVisible(true);
         f.letter(i).setEnabled(true);

@@ -10,6 +10,7 @@
 #include "game/game_end.h"
 #include "game/ladder.h"
 #include "game/new_game.h"
+#include "lifelines/fifty_fifty.h"
 #include "ui/theme.h"
 
 namespace qzr {
@@ -71,6 +72,7 @@ void expectFreshGame(FrmSrc& f) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(f.letter(i).visible());
         EXPECT_TRUE(f.letter(i).enabled());
+        EXPECT_TRUE(f.lblAnswer[i].visible());
         EXPECT_TRUE(f.lblAnswer[i].enabled());
         EXPECT_TRUE(f.bar(i).enabled());
         EXPECT_EQ(f.bar(i).picture(), barPicture(f.background, BarRole::Plain));
@@ -197,6 +199,32 @@ TEST(NewGameTest, StepsRunInOrder) {
     }
     EXPECT_EQ(log.front(), "write GameStarted");
     EXPECT_EQ(log.back(), "Timer6");
+}
+
+// Fifty-fifty hides two answer texts for the rest of its question. When that question ends the game (a wrong
+// answer, or question 15 won), the next game still offers all four answers of question 1.
+TEST(NewGameTest, OffersAllFourAnswersAfterAFiftyFiftyThatEndedTheGameBefore) {
+    struct Case {
+        const char* name;
+        int question;
+        bool right;
+        int64_t untilNextGame; // from the automatic OK at 5000 ms
+    } cases[] = {{"wrong at 8", 8, false, 10000}, {"question 15 won", 15, true, 14000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board b;
+        FrmSrc& f = b.f();
+        startQuietGame(b);
+        reachQuestion(f, c.question);
+        useFiftyFifty(f);
+        int hidden = 0;
+        for (const Control& answer : f.lblAnswer) hidden += answer.visible() ? 0 : 1;
+        ASSERT_EQ(hidden, 2);
+        if (c.right) contestantAnswersRight(f);
+        else contestantAnswersWrong(f);
+        b.advance(5000 + c.untilNextGame);
+        expectFreshGame(f);
+    }
 }
 
 TEST(NewGameTest, StartClickedBeforeTheDelayStartsTwoGames) {
