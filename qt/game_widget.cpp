@@ -41,11 +41,14 @@ QRectF GameWidget::pixels(const Bounds& b, const Control* container) const {
     return QRectF(px(left), px(top), px(b.width), px(b.height));
 }
 
+QPointF GameWidget::lineOrigin(const Control& c) const {
+    return c.container ? pixels(c.container->bounds(), c.container->container).topLeft() : QPointF();
+}
+
 QRectF GameWidget::pixelsOf(const Control& c) const {
     if (c.kind() == Kind::Line) {
-        QRectF frame = pixels(c.container ? c.container->bounds() : Bounds{}, c.container ? c.container->container : nullptr);
         QRectF line = QRectF(QPointF(px(c.x1), px(c.y1)), QPointF(px(c.x2), px(c.y2))).normalized();
-        return line.translated(frame.topLeft()).adjusted(-1, -1, 1, 1);
+        return line.translated(lineOrigin(c)).adjusted(-1, -1, 1, 1);
     }
     return pixels(c.bounds(), c.container);
 }
@@ -86,9 +89,9 @@ void GameWidget::paintControl(QPainter& p, const Control& c) {
     case Kind::Frame:
     case Kind::Shape: p.fillRect(r, toQColor(c.backColor())); break;
     case Kind::Line: {
-        QRectF frame = pixels(c.container ? c.container->bounds() : Bounds{}, c.container ? c.container->container : nullptr);
+        const QPointF origin = lineOrigin(c);
         p.setPen(QPen(toQColor(c.foreColor()), 1));
-        p.drawLine(QPointF(px(c.x1), px(c.y1)) + frame.topLeft(), QPointF(px(c.x2), px(c.y2)) + frame.topLeft());
+        p.drawLine(QPointF(px(c.x1), px(c.y1)) + origin, QPointF(px(c.x2), px(c.y2)) + origin);
         break;
     }
     }

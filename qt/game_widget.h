@@ -33,6 +33,8 @@ protected:
 private:
     QRectF pixels(const Bounds& b, const Control* container) const;
     QRectF pixelsOf(const Control& c) const;
+    // A line's end points are measured from its frame's top-left corner (the window's without a frame).
+    QPointF lineOrigin(const Control& c) const;
     QRectF reach(const QRectF& box, const Control& c) const;
     double px(double twips) const;
     void changed(const Change& c);
