@@ -93,5 +93,19 @@ TEST(DrawingTest, NextDrawAtLevelOneKeepsTheRecord) {
     EXPECT_EQ(f.lblQNo.caption(), "1");
 }
 
+// From level 2 on, every run draws afresh, even when the level has not changed since the last draw.
+TEST(DrawingTest, NextDrawTwiceAtLevelSevenDrawsTwice) {
+    Board b;
+    FrmSrc& f = b.f();
+    f.curLevel = 7;
+    b.random.push({0.0, kJustBelowOne});
+    drawNextQuestion(f);
+    EXPECT_EQ(f.drawnNo, 1);
+    drawNextQuestion(f);
+    EXPECT_EQ(f.drawnNo, kLevelCount[7]);
+    expectRecordShown(f, 7, kLevelCount[7]);
+    EXPECT_EQ(f.lblQNo.caption(), "7");
+}
+
 } // namespace
 } // namespace qzr

@@ -484,6 +484,10 @@ TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
     Board b;
     FrmSrc& f = b.f();
     winTopPrize(b);
+    // No question is drawn for a sixteenth level: question 15 stays on screen.
+    EXPECT_EQ(f.lblQNo.caption(), "15");
+    EXPECT_EQ(f.lblQuestion.caption(), f.bank.cell(Table::Question, 15, f.drawnNo));
+    EXPECT_FALSE(f.lblQuestion.caption().empty());
     EXPECT_EQ(f.lblTotal.caption(), "10000000");
     EXPECT_EQ(f.lblAs.caption(), "10000000");
     EXPECT_EQ(f.lblFor.caption(), " Rs. 10000000/-");
