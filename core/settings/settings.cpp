@@ -52,9 +52,10 @@ std::optional<bool> toBool(const std::string& text) {
     return *v != 0;
 }
 
+// Fixed notation: the plain shortest form would write a round count such as 100000 as "1e+05".
 std::string numberText(double value) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    char buf[512]; // room for any finite double in plain digits
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 

@@ -32,7 +32,7 @@ std::optional<int16_t> toInt16(const std::string& text);
 std::optional<bool> toBool(const std::string& text);
 // A number text as a double, or nothing.
 std::optional<double> toDouble(const std::string& text);
-// The shortest decimal text of a number: 7, 12, 1000, 2.5.
+// The shortest decimal text of a number in plain digits: 7, 12, 100000, 2.5.
 std::string numberText(double value);
 
 // Reads `key` with its default.

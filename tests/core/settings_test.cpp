@@ -26,11 +26,23 @@ TEST(SettingsConversion, BooleanFromText) {
     for (const auto& c : cases) EXPECT_EQ(toBool(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(SettingsConversion, NumbersAreWrittenShortest) {
-    EXPECT_EQ(numberText(7), "7");
-    EXPECT_EQ(numberText(1000), "1000");
-    EXPECT_EQ(numberText(12), "12");
-    EXPECT_EQ(numberText(2.5), "2.5");
+TEST(SettingsConversion, NumbersAreWrittenShortestInPlainDigits) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{7, "7"},           {1000, "1000"},       {12, "12"},       {2.5, "2.5"},
+                 {100000, "100000"}, {3000000, "3000000"}, {0, "0"},         {1273.5, "1273.5"},
+                 {76.875, "76.875"}, {-1, "-1"},           {1e15, "1000000000000000"}};
+    for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
+}
+
+TEST(SettingsCounters, ARoundCountIsStoredInPlainDigits) {
+    MemorySettingsStore store;
+    store.set("Launched", "99999");
+    addToCounter(store, Launched);
+    EXPECT_EQ(store.get("Launched"), "100000");
+    addToCounter(store, Launched);
+    EXPECT_EQ(store.get("Launched"), "100001");
 }
 
 TEST(SettingsStore, EveryKeyHasItsDefault) {
