@@ -55,6 +55,17 @@ void presentNextQuestion(FrmSrc& f) {
     f.Timer6.setEnabled(true);
 }
 
+// The money won so far after a withdrawal, else the assured amount, as the prize labels show them. A person's
+// withdrawal empties those labels while the contestant plays on; the ladder then gives the same amount for the
+// question on screen (`curLevel`, raised by the contestant's choice of a wrong letter).
+std::string announcedAmount(const FrmSrc& f) {
+    const std::string& shown = f.hasWithdrawn ? f.lblTotal.caption() : f.lblAs.caption();
+    if (!shown.empty()) return shown;
+    const int64_t amount =
+        f.hasWithdrawn ? ladder::payAfterWithdraw(f.curLevel) : ladder::payAfterWrong(f.curLevel - 1);
+    return std::to_string(amount);
+}
+
 void winTopPrize(FrmSrc& f) {
     showPrizes(f, ladder::prizeLabels(16));
     hide({&f.lblFor, &f.lblLock, &f.lblWith, &f.lblKya});
@@ -113,8 +124,7 @@ void gameOver(FrmSrc& f) {
     for (Timer* reveal : {&f.Timer12, &f.Timer2, &f.Timer13}) reveal->setEnabled(false);
     f.Frame1.setVisible(false);
     f.Image14.setVisible(true);
-    const std::string& amount = f.hasWithdrawn ? f.lblTotal.caption() : f.lblAs.caption();
-    f.Label22.setCaption("You have won " + amount + " .... Thanks for playing !!!");
+    f.Label22.setCaption("You have won " + announcedAmount(f) + " .... Thanks for playing !!!");
     f.Label22.setVisible(true);
     f.Timer16.setEnabled(true);
 }

@@ -448,6 +448,32 @@ TEST(GameOverTest, AnnouncesTheAmountAndRestartsTenSecondsLater) {
     }
 }
 
+// A person's withdrawal empties the prize labels and the contestant plays on. When its game then ends at that
+// question, the amount announced is still the one the ladder pays, not an empty text.
+TEST(GameOverTest, AfterAPersonsWithdrawalTheLadderGivesTheAmount) {
+    const EndCase cases[] = {
+        {8, false, "10000"}, {8, true, "40000"}, {1, false, "0"}, {1, true, "0"}, {11, false, "320000"},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.question) + (c.withdrawn ? " withdrawn" : " wrong"));
+        Board b;
+        FrmSrc& f = b.f();
+        startQuietGame(b);
+        if (c.question > 1) reachQuestion(f, c.question);
+        b.click("lblWith");
+        ASSERT_EQ(f.lblTotal.caption(), "");
+        ASSERT_EQ(f.lblAs.caption(), "");
+        if (c.withdrawn) {
+            f.hasWithdrawn = true;
+            for (Control* p : {&f.Image14, &f.Label22, &f.Command1}) p->setVisible(true);
+        } else {
+            contestantAnswersWrong(f);
+        }
+        b.click("Command1");
+        EXPECT_EQ(f.Label22.caption(), std::string("You have won ") + c.amount + " .... Thanks for playing !!!");
+    }
+}
+
 // A person's click leaves the button up; the automatic OK presses it again and the restart keeps its time.
 TEST(GameOverTest, PersonsClickLeavesTheButtonForTheAutomaticOk) {
     Board b;
