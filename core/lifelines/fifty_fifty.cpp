@@ -1,8 +1,6 @@
 // Fifty-fifty: two wrong answers withdrawn, and the hover enlargement of the three lifeline icons.
 #include "lifelines/fifty_fifty.h"
 
-#include <cmath>
-
 #include "ui/frm_src.h"
 #include "ui/scaling.h"
 #include "ui/theme.h"
@@ -52,17 +50,10 @@ struct HoverCorner {
 // The enlarged box is 50 design units larger on every side and is never shrunk back.
 void hoverIcon(FrmSrc& f, Control& icon) {
     const HoverCorner corners[] = {{&f.Image9, 11470, 670}, {&f.Image10, 12670, 70}, {&f.Image11, 13750, 670}};
-    for (const HoverCorner& c : corners) {
-        if (c.icon != &icon) continue;
-        const double sw = f.svc.screen.widthTwips(), sh = f.svc.screen.heightTwips();
-        // In the preview window the box shrinks as every control did at load; otherwise it would land
-        // far outside the small window.
-        const double wx = f.isPreview ? 10 : 1, hy = f.isPreview ? 8 : 1;
-        icon.setWidth(std::floor(1405 * sw / kDesignWidth) / wx);
-        icon.setHeight(std::floor(775 * sh / kDesignHeight) / hy);
-        icon.setLeft(std::floor(c.left * sw / kDesignWidth) / wx);
-        icon.setTop(std::floor(c.top * sh / kDesignHeight) / hy);
-    }
+    // In the preview window the box shrinks as every control did at load; otherwise it would land
+    // far outside the small window.
+    for (const HoverCorner& c : corners)
+        if (c.icon == &icon) placeScaled(f, icon, {c.left, c.top, 1405, 775});
 }
 
 } // namespace qzr

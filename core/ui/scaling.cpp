@@ -8,17 +8,19 @@
 
 namespace qzr {
 
-void scaleControls(FrmSrc& f) {
+void placeScaled(FrmSrc& f, Control& c, const Bounds& design) {
     const double sw = f.svc.screen.widthTwips(), sh = f.svc.screen.heightTwips();
+    // The preview window is a tenth of the screen's width and an eighth of its height.
     const double wx = f.isPreview ? 10 : 1, hy = f.isPreview ? 8 : 1;
-    for (Control* c : f.controls()) {
-        if (c->kind() == Kind::Line) continue; // a line has end points instead of a box
-        const Bounds& d = c->design;
-        c->setWidth(std::floor(sw * d.width / kDesignWidth) / wx);
-        c->setHeight(std::floor(sh * d.height / kDesignHeight) / hy);
-        c->setLeft(std::floor(sw * d.left / kDesignWidth) / wx);
-        c->setTop(std::floor(sh * d.top / kDesignHeight) / hy);
-    }
+    c.setWidth(std::floor(sw * design.width / kDesignWidth) / wx);
+    c.setHeight(std::floor(sh * design.height / kDesignHeight) / hy);
+    c.setLeft(std::floor(sw * design.left / kDesignWidth) / wx);
+    c.setTop(std::floor(sh * design.top / kDesignHeight) / hy);
+}
+
+void scaleControls(FrmSrc& f) {
+    for (Control* c : f.controls())
+        if (c->kind() != Kind::Line) placeScaled(f, *c, c->design); // a line has end points instead of a box
 }
 
 namespace {
