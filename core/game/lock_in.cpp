@@ -10,7 +10,7 @@ namespace qzr {
 namespace {
 int channel(FrmSrc& f) { return static_cast<int>(f.svc.random.next() * 255); }
 
-// Only X keeps its controls; the other three letters cannot be clicked until the next question.
+// Only the chosen answer keeps its controls; the other three cannot be clicked until the next question.
 void freezeBoardOn(FrmSrc& f, int chosen) {
     f.Frame1.setVisible(false);
     for (int i = 0; i < 4; ++i) {
