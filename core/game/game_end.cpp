@@ -47,7 +47,6 @@ void showPrizes(FrmSrc& f, const ladder::PrizeLabels& p) {
 
 // Question `curLevel` (1..15) on screen and the contestant armed for it.
 void presentNextQuestion(FrmSrc& f) {
-    stopAnswerBlink(f); // a lock-in's answer blink ends with its question
     const int n = f.curLevel;
     colorLadder(f, n - 1, 2); // every question after the first uses the later colours, even question 1 again
     if (n >= 2) showPrizes(f, ladder::prizeLabels(n));
@@ -107,6 +106,7 @@ void autoOkTick(FrmSrc& f) {
 void nextQuestion(FrmSrc& f) {
     f.mayWithdraw = true;
     if (f.Image16.visible()) return; // the celebration owns the board
+    stopAnswerBlink(f);              // a lock-in's answer blink ends with its question, question 15 too
     const bool playing = f.curLevel < 16;
     if (playing) reopenAnswers(f);
     f.Timer2.setEnabled(false);

@@ -560,6 +560,22 @@ TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
     expectFreshGame(f);
 }
 
+// A lock-in's answer blink at question 15 ends with that question, so the celebration and the cleared board
+// that follows it show no blinking bar.
+TEST(CelebrationTest, TopPrizeEndsTheAnswerBlinkOfQuestionFifteen) {
+    Board b;
+    FrmSrc& f = b.f();
+    startQuietGame(b);
+    reachQuestion(f, 15);
+    f.Timer4.setEnabled(true); // a person's lock-in at question 15 has shown its outcome
+    contestantAnswersRight(f);
+    b.advance(5000);
+    EXPECT_TRUE(f.Timer15.enabled());
+    EXPECT_FALSE(f.Timer4.enabled());
+    b.advance(10000);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).picture(), barPicture(f.background, BarRole::Plain)) << i;
+}
+
 TEST(CelebrationTest, HostOkDuringTheCelebrationOnlyAllowsWithdrawing) {
     Board b;
     FrmSrc& f = b.f();
