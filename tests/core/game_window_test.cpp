@@ -161,12 +161,15 @@ TEST(ExitRules, AWindowOpenedBeforeMidnightKeepsCountingAfterIt) {
     FrmSrc f(services, scheduler, false);
     wireTimers(f);
     host::load(f);
+    // Half a second apart, the forty moves span 19.5 s: more than the ten-second window, most of it after
+    // midnight, where the time of day is smaller than the window's start and so never counts as expired.
     for (int i = 0; i < 39; ++i) {
         dispatch(f, Event::MouseMove, "background");
-        scheduler.advance(250); // the last moves come after midnight
+        scheduler.advance(500);
     }
     EXPECT_FALSE(f.closed);
-    EXPECT_LT(clock.secondsSinceMidnight(), 10);
+    EXPECT_EQ(f.moveCount, 39);
+    EXPECT_LT(clock.secondsSinceMidnight(), 20);
     dispatch(f, Event::MouseMove, "background");
     EXPECT_TRUE(f.closed);
 }
