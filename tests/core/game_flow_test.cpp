@@ -576,6 +576,20 @@ TEST(CelebrationTest, TopPrizeEndsTheAnswerBlinkOfQuestionFifteen) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).picture(), barPicture(f.background, BarRole::Plain)) << i;
 }
 
+// The friend's sentence about question 15 does not stay on into the next game's question 1.
+TEST(CelebrationTest, ClearedBoardHidesTheFriendPanelOfQuestionFifteen) {
+    Board b;
+    FrmSrc& f = b.f();
+    startQuietGame(b);
+    reachQuestion(f, 15);
+    f.Frame3.setVisible(true); // phone a friend used at question 15
+    contestantAnswersRight(f);
+    b.advance(5000 + 9000);
+    EXPECT_TRUE(f.Frame3.visible()) << "it stays through the pictures";
+    b.advance(1000);
+    EXPECT_FALSE(f.Frame3.visible());
+}
+
 TEST(CelebrationTest, HostOkDuringTheCelebrationOnlyAllowsWithdrawing) {
     Board b;
     FrmSrc& f = b.f();
