@@ -11,16 +11,21 @@ namespace {
 // The symbol on an oval is designed in this box and fitted into the oval at one scale.
 const QSizeF symbolBox(60, 32);
 
-void drawFiftyFifty(QPainter& p) {
-  const QPainterPath text = textPath(QStringLiteral("50:50"), 19, QPointF(30, 16));
+// A white-to-pale-blue symbol over its own dark shadow, so it stands off the oval; the gradient
+// runs from `top` to `bottom` of the symbol box.
+void drawRaised(QPainter& p, const QPainterPath& symbol, qreal top, qreal bottom) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 30, 150));
-  p.drawPath(text.translated(0.9, 1.1));
-  QLinearGradient face(0, 6, 0, 26);
+  p.drawPath(symbol.translated(0.9, 1.1));
+  QLinearGradient face(0, top, 0, bottom);
   face.setColorAt(0, QColor(255, 255, 255));
   face.setColorAt(1, QColor(190, 214, 255));
   p.setBrush(face);
-  p.drawPath(text);
+  p.drawPath(symbol);
+}
+
+void drawFiftyFifty(QPainter& p) {
+  drawRaised(p, textPath(QStringLiteral("50:50"), 19, QPointF(30, 16)), 6, 26);
 }
 
 void drawReceiver(QPainter& p) {
@@ -47,14 +52,7 @@ void drawReceiver(QPainter& p) {
               .scale(k, k)
               .translate(-box.center().x(), -box.center().y())
               .map(shape);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 30, 150));
-  p.drawPath(shape.translated(0.9, 1.1));
-  QLinearGradient face(0, 4, 0, 30);
-  face.setColorAt(0, QColor(255, 255, 255));
-  face.setColorAt(1, QColor(190, 214, 255));
-  p.setBrush(face);
-  p.drawPath(shape);
+  drawRaised(p, shape, 4, 30);
 }
 
 QPainterPath person(QPointF headCentre, qreal headRadius) {
