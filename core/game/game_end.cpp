@@ -77,8 +77,7 @@ const char* const kCongratulations[6] = {"Con",          "Congra",          "Con
 
 // At the tenth second of the celebration the board is emptied and "Start" offered.
 void clearBoard(FrmSrc& f) {
-    for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(true);
-    refreshLifelineIcons(f);
+    freshLifelines(f);
     hide({&f.lblWith, &f.Image16, &f.Label26});
     f.lblStart.setVisible(true);
     f.lblExit.setVisible(true);

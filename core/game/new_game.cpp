@@ -22,11 +22,6 @@ void enableCommands(FrmSrc& f) {
     for (Control* c : {&f.lblFor, &f.lblLock, &f.lblKya, &f.lblWith, &f.lblExit}) c->setEnabled(true);
 }
 
-void freshLifelines(FrmSrc& f) {
-    for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(true);
-    refreshLifelineIcons(f);
-}
-
 void writeQuestionOnePrizes(FrmSrc& f) {
     f.lblTotal.setCaption("0");
     f.lblAs.setCaption("0");
@@ -34,6 +29,11 @@ void writeQuestionOnePrizes(FrmSrc& f) {
     f.lblQNo.setCaption("1");
 }
 } // namespace
+
+void freshLifelines(FrmSrc& f) {
+    for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(true);
+    refreshLifelineIcons(f);
+}
 
 void colorLadder(FrmSrc& f, int highlighted, int question) {
     for (Control& rung : f.Label1) rung.setForeColor(ladder::baseColor(f.fontColor, question));
