@@ -85,7 +85,6 @@ void clearBoard(FrmSrc& f) {
     for (Control& answer : f.lblAnswer) answer.setCaption("");
     f.lblQuestion.setCaption("");
     for (int i = 0; i < 4; ++i) f.letter(i).setEnabled(false);
-    // The host's advice panel of the original board is never shown, so there is no frame of it to hide here.
     hide({&f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.lblFor, &f.lblQNo, &f.lblTotal, &f.lblAs, &f.Frame1});
     // The friend panel goes with the poll panel: a new game does not hide it, and its sentence names a letter
     // of question 15.
