@@ -46,8 +46,9 @@ FormConfig::FormConfig(SettingsStore& s) : Form("FormConfig"), store(s) {
     Option3.init("QZR Like", true).font(kFace, 13.5);
     Frame1.init("Theme", true).font(kFace, 18).colors({255, 255, 255}, kBlack);
     Option1.init("Black", true).colors(kActiveBorder, kBlack);
-    Option2.init("Blue", true).colors(kBlack, kBlue);
-    Option6.init("Red", true).colors(kBlack, kDarkRed);
+    // White captions: black text on these two colours is hard to read.
+    Option2.init("Blue", true).colors({255, 255, 255}, kBlue);
+    Option6.init("Red", true).colors({255, 255, 255}, kDarkRed);
     for (Control& s : Shape1) s.colors(kLightOrange, kLightOrange); // outlines: border colour only
     Command1.init("OK", true).font(kFace, 18);
     Command2.init("CANCEL", true).font(kFace, 18);

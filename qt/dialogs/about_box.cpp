@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include "dialogs/dialog_kit.h"
 
@@ -68,6 +69,9 @@ AboutBox::AboutBox()
         box.exec();
     };
     form_.onClose = [this] { close(); };
+    // Enter presses OK, its default button; Escape closes the box as OK does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { aboutOkClick(form_); });
     aboutLoad(form_);
 
     // Each timeout of the real timer runs the torch's next tick, so no frame is ever skipped.

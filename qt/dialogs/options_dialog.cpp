@@ -1,11 +1,14 @@
 // The options dialog's widgets: each control of FormConfig as a real Qt widget at its design place.
 #include "dialogs/options_dialog.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -26,6 +29,76 @@ public:
 
 protected:
     bool hitButton(const QPoint& p) const override { return this->rect().contains(p); }
+};
+
+// A caption-less option button shows its keyboard focus as a dotted frame round the whole button, since
+// the style puts the focus frame round a caption.
+template <class Button>
+class FocusFramedButton : public WholeAreaButton<Button> {
+public:
+    using WholeAreaButton<Button>::WholeAreaButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        Button::paintEvent(e);
+        if (!this->text().isEmpty() || !this->hasFocus()) return;
+        QPainter p(this);
+        p.setPen(QPen(this->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(this->rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+// A graphical option button: a push button in its own colours, raised, or sunk while selected. A ring
+// before the caption, filled while selected, makes the selection plain on every colour; a yellow inner
+// frame shows the focus.
+class GraphicalOptionButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = rect();
+        const QColor fore = palette().color(QPalette::ButtonText);
+        p.fillRect(r, palette().color(QPalette::Button));
+        const bool sunk = isChecked() || isDown();
+        const QColor light(255, 255, 255), dark(64, 64, 64);
+        drawEdge(p, r, sunk ? dark : light, sunk ? light : dark);
+        if (hasFocus()) {
+            p.setPen(QPen(QColor(255, 255, 0), 2));
+            p.drawRect(QRectF(r).adjusted(5, 5, -5, -5));
+        }
+
+        QFont f = font();
+        f.setBold(isChecked());
+        p.setFont(f);
+        const QFontMetrics fm(f);
+        const int mark = std::max(7, fm.height() * 2 / 3), gap = mark / 2;
+        const int textWidth = fm.horizontalAdvance(text());
+        const int shift = sunk ? 1 : 0; // a pressed button's face moves down and right
+        const int left = r.center().x() - (mark + gap + textWidth) / 2 + shift;
+        const int middle = r.center().y() + shift;
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(fore, 1.5));
+        p.setBrush(isChecked() ? QBrush(fore) : Qt::NoBrush);
+        p.drawEllipse(QRectF(left, middle - mark / 2.0, mark, mark));
+        p.drawText(QRect(left + mark + gap, r.top() + shift, textWidth + 2, r.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, text());
+    }
+
+private:
+    // A 3-D edge, three pixels wide: `topLeft` above and left, `bottomRight` below and right.
+    static void drawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+        for (int i = 0; i < 3; ++i) {
+            const QRect e = r.adjusted(i, i, -i - 1, -i - 1);
+            p.setPen(topLeft);
+            p.drawLine(e.topLeft(), e.topRight());
+            p.drawLine(e.topLeft(), e.bottomLeft());
+            p.setPen(bottomRight);
+            p.drawLine(e.bottomLeft(), e.bottomRight());
+            p.drawLine(e.topRight(), e.bottomRight());
+        }
+    }
 };
 
 bool isOutline(const Control& c) { return c.name().rfind("Shape1(", 0) == 0; }
@@ -64,6 +137,12 @@ OptionsDialog::OptionsDialog(SettingsStore& store) : QDialog(nullptr), form_(sto
     form_.onValueChange = [this](const Toggle& t) {
         // An exclusive group clears the others itself when one is checked.
         if (t.value() || t.type == Toggle::Type::CheckBox) buttons_.at(&t)->setChecked(t.value());
+        if (t.container == &form_.Frame1) {
+            // Tab reaches a theme button only when it is the selected one, as it does the other groups;
+            // the arrows move between them.
+            buttons_.at(&t)->setFocusPolicy(t.value() ? Qt::StrongFocus : Qt::ClickFocus);
+            buttons_.at(&t)->update();
+        }
     };
     form_.onShowAbout = [] { showAboutBox(); };
     form_.onClose = [this] { done(closedByOk_ ? QDialog::Accepted : QDialog::Rejected); };
@@ -132,13 +211,13 @@ QAbstractButton* OptionsDialog::createToggle(Toggle& t, QWidget* parent) {
     if (t.type == Toggle::Type::CheckBox) {
         b = new WholeAreaButton<QCheckBox>(caption, parent);
     } else if (t.container == &form_.Frame1) {
-        // The theme buttons are graphical: push buttons that stay down while selected.
-        auto* push = new QPushButton(caption, parent);
+        auto* push = new GraphicalOptionButton(caption, parent);
         push->setCheckable(true);
         push->setAutoDefault(false);
+        push->setFocusPolicy(Qt::ClickFocus);
         b = push;
     } else {
-        b = new WholeAreaButton<QRadioButton>(caption, parent);
+        b = new FocusFramedButton<QRadioButton>(caption, parent);
     }
     if (t.type == Toggle::Type::OptionButton) {
         b->installEventFilter(this);
@@ -157,14 +236,6 @@ void OptionsDialog::applyBackColor(const Control& c) {
     if (c.kind() == Kind::Shape) return; // shapes paint their own colour
     kit::setColors(w, c.backColor(), c.foreColor());
     w->setAutoFillBackground(!c.transparent);
-    if (c.container == &form_.Frame1 && form_.toggle(&c)) {
-        // Graphical option buttons: flat in their own colour, sunk while selected, a yellow edge with the focus.
-        const QString back = kit::qcolor(c.backColor()).name(), fore = kit::qcolor(c.foreColor()).name();
-        w->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 3px outset #c0c0c0; }"
-                                        "QPushButton:checked { border: 3px inset #c0c0c0; }"
-                                        "QPushButton:focus { border-color: #ffff00; }")
-                             .arg(back, fore));
-    }
 }
 
 bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,8 @@
 // The options dialog: what its load selects, what OK writes and in which order, CANCEL, the Theme frame colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -208,6 +210,37 @@ TEST(OptionsFormTest, ColourSamplesAreTheCombinationsTextColours) {
     EXPECT_EQ(f.Shape2.backColor(), (Color{128, 128, 255}));
     EXPECT_EQ(f.Shape4.backColor(), (Color{255, 255, 255}));
     EXPECT_EQ(f.Shape7.backColor(), (Color{0, 255, 0}));
+}
+
+// WCAG relative luminance and contrast ratio of two colours.
+double luminance(Color c) {
+    auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+double contrast(Color a, Color b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(OptionsFormTest, EveryCaptionIsReadableOnItsBackground) {
+    for (const char* background : {"1", "2", "3"}) {
+        Dialog d({{"Background", background}});
+        FormConfig& f = d.f;
+        // The Theme frame's caption, on each colour the frame takes at load and on a click.
+        for (Toggle* t : {&f.Option1, &f.Option2, &f.Option6, &f.Option2}) {
+            EXPECT_GE(contrast(f.Frame1.foreColor(), f.Frame1.backColor()), 4.5) << "Theme frame, Background " << background;
+            personClick(f, *t);
+        }
+    }
+    MemorySettingsStore store;
+    FormConfig f(store);
+    for (const Control* c : f.controls()) {
+        if (c->caption().empty()) continue;
+        EXPECT_GE(contrast(c->foreColor(), c->backColor()), 4.5) << c->name() << ": " << c->caption();
+    }
 }
 
 TEST(OptionsFormTest, AboutOpensTheAboutBoxAndKeepsTheDialogOpen) {

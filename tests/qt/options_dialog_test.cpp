@@ -129,6 +129,26 @@ TEST_F(OptionsDialogTest, KeyboardArrowsSpaceAndEnter) {
     EXPECT_EQ(store.get("Lifelines"), "1");
 }
 
+TEST_F(OptionsDialogTest, TabEntersTheThemeGroupAtItsSelectedButton) {
+    auto tab = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    child<QRadioButton>("Option4")->setFocus();
+    tab(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>("Option2")) << "Blue, the selected theme";
+    tab(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>("Command1")) << "the other theme buttons are no stops";
+    tab(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>("Option2"));
+    tab(Qt::Key_Down);
+    EXPECT_TRUE(child<QPushButton>("Option6")->isChecked());
+    tab(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), child<QRadioButton>("Option4"));
+    tab(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>("Option6")) << "Red, selected now";
+    tab(Qt::Key_Space);
+    EXPECT_TRUE(child<QPushButton>("Option6")->isChecked()) << "Space keeps a selected option button selected";
+    EXPECT_EQ(frameColour(), QColor(224, 32, 64));
+}
+
 TEST_F(OptionsDialogTest, EscapeCancelsWithoutWriting) {
     click(child<QPushButton>("Option1"));
     click(child<QCheckBox>("Check1"));
@@ -160,6 +180,20 @@ TEST_F(OptionsDialogTest, AboutBoxStaysOpenAfterTheDialogCloses) {
     settle();
     EXPECT_TRUE(about.isNull());
     EXPECT_EQ(store.writes, 0);
+}
+
+TEST_F(OptionsDialogTest, EnterAndEscapeCloseTheAboutBox) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        click(child<QPushButton>("Command8"));
+        QPointer<QWidget> about = topLevel("About");
+        ASSERT_NE(about, nullptr);
+        about->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(about.data()));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : about.data(), key);
+        settle();
+        EXPECT_TRUE(about.isNull()) << QKeySequence(key).toString().toStdString();
+        EXPECT_NE(dialog, nullptr) << "the options dialog stays open";
+    }
 }
 
 } // namespace
