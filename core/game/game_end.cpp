@@ -166,10 +166,12 @@ void withdraw(FrmSrc& f) {
 
 void croreHover(FrmSrc& f) {
     const double w = f.svc.screen.widthTwips(), h = f.svc.screen.heightTwips();
-    f.Image12.setLeft(std::floor(6880 * w / kDesignWidth));
-    f.Image12.setTop(std::floor(9620 * h / kDesignHeight));
-    f.Image12.setWidth(std::floor(1655 * w / kDesignWidth));
-    f.Image12.setHeight(std::floor(1415 * h / kDesignHeight));
+    // In the preview the grown box shrinks with the thumbnail like every other box, or it would leave it.
+    const double wx = f.isPreview ? 10 : 1, hy = f.isPreview ? 8 : 1;
+    f.Image12.setLeft(std::floor(6880 * w / kDesignWidth) / wx);
+    f.Image12.setTop(std::floor(9620 * h / kDesignHeight) / hy);
+    f.Image12.setWidth(std::floor(1655 * w / kDesignWidth) / wx);
+    f.Image12.setHeight(std::floor(1415 * h / kDesignHeight) / hy);
 }
 
 } // namespace qzr

@@ -651,14 +651,16 @@ TEST(WithdrawTest, HidesThePrizesAndShowsTheAnswerInTheBlackThemesGreen) {
 TEST(CroreTest, GrowsOnTheFirstMoveAndKeepsItsSize) {
     struct Case {
         Screen screen;
+        bool preview;
         Bounds grown;
     };
     const Case cases[] = {
-        {{1024, 768, 96}, {6880, 9620, 1655, 1415}},
-        {{1280, 1024, 96}, {8600, 12826, 2068, 1886}},
+        {{1024, 768, 96}, false, {6880, 9620, 1655, 1415}},
+        {{1280, 1024, 96}, false, {8600, 12826, 2068, 1886}},
+        {{1024, 768, 96}, true, {688, 1202.5, 165.5, 176.875}}, // inside the thumbnail, like the rest
     };
     for (const Case& c : cases) {
-        Board b({}, false, c.screen);
+        Board b({}, c.preview, c.screen);
         FrmSrc& f = b.f();
         dispatch(f, Event::MouseMove, "Image12");
         EXPECT_EQ(f.Image12.bounds(), c.grown);

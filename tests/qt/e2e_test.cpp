@@ -96,9 +96,9 @@ TEST(EndToEnd, APersonChoosesAnAnswerAndLocksItIn) {
     // The first game starts five seconds after load and shows the lock label; then a person plays along.
     std::this_thread::sleep_for(5500ms);
     auto barShare = [&](int i, bool (*test)(int, int, int)) { return x.share(kBars[i].x + 60, kBars[i].y + 15, 380, 30, test); };
-    EXPECT_LT(barShare(1, orange), 0.02);
-    x.click(300, 614); // answer bar B
-    EXPECT_TRUE(eventually([&] { return barShare(1, orange) > 0.15; }, 2s)) << barShare(1, orange);
+    const double before = barShare(1, orange); // the orange answer text alone
+    x.click(300, 614);                          // answer bar B
+    EXPECT_TRUE(eventually([&] { return barShare(1, orange) > before + 0.1; }, 2s)) << before << " " << barShare(1, orange);
     x.click(200, 244); // "Lock Kar Diya Jai"
     // Question 1 is revealed a second after the lock-in; then the right answer's bar blinks green.
     bool blinked = eventually([&] {
@@ -155,8 +155,13 @@ TEST(EndToEnd, AnUnknownSwitchShowsTheMessageUntilDismissed) {
     Process qzr({QZR_BINARY, "/x"}, run.env(x), run.err());
     ASSERT_TRUE(eventually([&] { return x.findWindow("QZR Screen Saver") != 0; }, 10s)) << run.errText();
     EXPECT_TRUE(qzr.running()); // modal: it waits for the person
-    x.pressKey("Return");
-    EXPECT_EQ(qzr.wait(3s), 2);
+    // Without a window manager the box takes the keyboard a moment after it appears: press until it goes.
+    int status = -1;
+    for (int i = 0; i < 20 && status == -1; ++i) {
+        x.pressKey("Return");
+        status = qzr.wait(300ms);
+    }
+    EXPECT_EQ(status, 2);
 }
 
 TEST(EndToEnd, WithoutADisplayItSaysSoAndFails) {
