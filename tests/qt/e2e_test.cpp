@@ -164,6 +164,22 @@ TEST(EndToEnd, AnUnknownSwitchShowsTheMessageUntilDismissed) {
     EXPECT_EQ(status, 2);
 }
 
+TEST(EndToEnd, NoSwitchOpensTheOptionsDialogWhichEscapeClosesWithoutWriting) {
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    TestRun run("options");
+    Process qzr({QZR_BINARY}, run.env(x), run.err());
+    ASSERT_TRUE(eventually([&] { return x.findWindow("QZR Screen Saver Options") != 0; }, 10s)) << run.errText();
+    EXPECT_EQ(x.findWindow(kGameTitle), 0u);
+    int status = -1;
+    for (int i = 0; i < 20 && status == -1; ++i) { // CANCEL, once the dialog has the keyboard
+        x.pressKey("Escape");
+        status = qzr.wait(300ms);
+    }
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(run.settings(), ""); // nothing written
+}
+
 TEST(EndToEnd, WithoutADisplayItSaysSoAndFails) {
     TestRun run("nodisplay");
     Process qzr({QZR_BINARY, "/S"}, {"-DISPLAY", "-WAYLAND_DISPLAY", "-QT_QPA_PLATFORM", "XDG_CONFIG_HOME=" + run.dir.string()},
