@@ -21,9 +21,11 @@ void drawPicture(QPainter& p, const QString& name, const QRectF& r) {
     const QRect target = r.toAlignedRect();
     if (target.isEmpty()) return;
 #ifdef QZR_HAVE_ARTWORK
-    QPixmap pm = art::picture(name, target.size());
+    // Drawn at the device's own pixels, so a high-density screen gets a sharp picture too.
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    QPixmap pm = art::picture(name, (QSizeF(target.size()) * ratio).toSize());
     if (!pm.isNull()) {
-        p.drawPixmap(target, pm);
+        p.drawPixmap(QRectF(target), pm, QRectF(pm.rect())); // the cached pixmap itself: no copy
         return;
     }
 #endif
