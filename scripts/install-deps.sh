@@ -2,10 +2,10 @@
 # Installs what building, running and testing the screen saver need on Debian 12 (run as root).
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config     # build
+  cmake ninja-build g++                # build
   qt6-base-dev libx11-dev libxtst-dev  # Qt 6 Widgets; Xlib and XTest for the window services and end-to-end tests
   libgtest-dev                         # tests
-  xvfb xauth x11-utils                 # a real X server for the end-to-end tests
+  xvfb xfonts-base                     # a real X server for the end-to-end tests, with its default font
   fonts-liberation2 fonts-dejavu-core  # Arial's metric twin, and the artwork's lettering
 )
 missing=()
