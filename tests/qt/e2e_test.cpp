@@ -87,6 +87,22 @@ constexpr BarBox kBars[4] = {{40, 528}, {40, 584}, {504, 528}, {504, 584}};
 bool orange(int r, int g, int b) { return r > 180 && g > 50 && g < 190 && b < 90; }
 bool green(int r, int g, int b) { return g > 90 && r < 110 && b < 110 && g > r + 40; }
 
+TEST(EndToEnd, FortyMovesOverTheBackgroundEndTheSaver) {
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    TestRun run("moves");
+    Process qzr({QZR_BINARY, "/S"}, run.env(x), run.err());
+    ASSERT_TRUE(eventually([&] { return x.findWindow(kGameTitle) != 0 && x.share(64, 64, 192) > 0.4; }, 10s));
+    // The bottom-right corner is bare background; each move lands apart from the last, as a hand's would.
+    int moves = 0;
+    for (; moves < 60 && qzr.running(); ++moves) {
+        x.move(990 + moves % 2 * 20, 730 + moves % 3 * 10);
+        std::this_thread::sleep_for(30ms);
+    }
+    EXPECT_EQ(qzr.wait(2s), 0) << run.errText();
+    EXPECT_GE(moves, 39); // not fewer than forty were needed
+}
+
 TEST(EndToEnd, APersonChoosesAnAnswerAndLocksItIn) {
     XServer x(1024, 768);
     ASSERT_TRUE(x.ok());
