@@ -25,14 +25,7 @@ void hide(std::initializer_list<Control*> controls) {
 // The answer area playable again for the next question.
 void reopenAnswers(FrmSrc& f) {
     hide({&f.Frame1, &f.Frame3});
-    for (Control& answer : f.lblAnswer) {
-        answer.setVisible(true);
-        answer.setEnabled(true);
-    }
-    for (int i = 0; i < 4; ++i) {
-        f.letter(i).setVisible(true);
-        f.letter(i).setEnabled(true);
-    }
+    offerAllAnswers(f);
     for (int i = 0; i < 4; ++i) {
         f.bar(i).setEnabled(true);
         paintBar(f, i, BarRole::Plain);

@@ -30,6 +30,17 @@ void writeQuestionOnePrizes(FrmSrc& f) {
 }
 } // namespace
 
+void offerAllAnswers(FrmSrc& f) {
+    for (Control& answer : f.lblAnswer) {
+        answer.setVisible(true);
+        answer.setEnabled(true);
+    }
+    for (int i = 0; i < 4; ++i) {
+        f.letter(i).setVisible(true);
+        f.letter(i).setEnabled(true);
+    }
+}
+
 void freshLifelines(FrmSrc& f) {
     for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(true);
     refreshLifelineIcons(f);
@@ -45,14 +56,7 @@ void colorLadder(FrmSrc& f, int highlighted, int question) {
 void newGame(FrmSrc& f) {
     if (!f.isPreview) settings::addToCounter(f.svc.settings, settings::GameStarted);
     // Shown as well as enabled: a fifty-fifty at the question that ended the last game hid two of them.
-    for (Control& answer : f.lblAnswer) {
-        answer.setVisible(true);
-        answer.setEnabled(true);
-    }
-    for (int i = 0; i < 4; ++i) {
-        f.letter(i).setVisible(true);
-        f.letter(i).setEnabled(true);
-    }
+    offerAllAnswers(f);
     f.mayWithdraw = true;
     f.hasWithdrawn = false;
     f.lblWith.setVisible(true);

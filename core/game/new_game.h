@@ -7,6 +7,8 @@ class FrmSrc;
 void newGame(FrmSrc& f);
 void startDelayTick(FrmSrc& f);   // Timer8
 void restartDelayTick(FrmSrc& f); // Timer16
+// The four answer texts and letters shown and enabled.
+void offerAllAnswers(FrmSrc& f);
 // All three lifelines usable again, with their fresh pictures.
 void freshLifelines(FrmSrc& f);
 // Every rung in the base colour and rung `highlighted` (0..14, or -1 for none) in the highlight colour,
