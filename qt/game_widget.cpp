@@ -32,25 +32,23 @@ void GameWidget::start() {
 
 double GameWidget::px(double twips) const { return twips * form_.svc.screen.dpi / 1440.0; }
 
-QRectF GameWidget::pixels(const Bounds& b, const Control* container) const {
-    double left = b.left, top = b.top;
-    for (const Control* p = container; p; p = p->container) {
-        left += p->bounds().left;
-        top += p->bounds().top;
-    }
-    return QRectF(px(left), px(top), px(b.width), px(b.height));
+QRectF GameWidget::pixels(const Bounds& b, const Control& c) const {
+    const QPointF origin = frameOrigin(c);
+    return QRectF(origin.x() + px(b.left), origin.y() + px(b.top), px(b.width), px(b.height));
 }
 
-QPointF GameWidget::lineOrigin(const Control& c) const {
-    return c.container ? pixels(c.container->bounds(), c.container->container).topLeft() : QPointF();
+QPointF GameWidget::frameOrigin(const Control& c) const {
+    double left, top;
+    containerOrigin(c, left, top);
+    return QPointF(px(left), px(top));
 }
 
 QRectF GameWidget::pixelsOf(const Control& c) const {
     if (c.kind() == Kind::Line) {
         QRectF line = QRectF(QPointF(px(c.x1), px(c.y1)), QPointF(px(c.x2), px(c.y2))).normalized();
-        return line.translated(lineOrigin(c)).adjusted(-1, -1, 1, 1);
+        return line.translated(frameOrigin(c)).adjusted(-1, -1, 1, 1);
     }
-    return pixels(c.bounds(), c.container);
+    return pixels(c.bounds(), c);
 }
 
 QRectF GameWidget::reach(const QRectF& box, const Control& c) const {
@@ -65,7 +63,7 @@ void GameWidget::changed(const Change& c) {
         return;
     }
     QRectF now = reach(pixelsOf(*c.control), *c.control);
-    QRectF before = reach(pixels(c.before, c.control->container), *c.control);
+    QRectF before = reach(pixels(c.before, *c.control), *c.control);
     update(now.united(before).toAlignedRect().adjusted(-2, -2, 5, 5)); // with the text shadow
 }
 
@@ -81,7 +79,7 @@ void GameWidget::paintEvent(QPaintEvent* e) {
 void GameWidget::paintControl(QPainter& p, const Control& c) {
     const QRectF r = pixelsOf(c);
     p.save();
-    if (c.container) p.setClipRect(pixels(c.container->bounds(), c.container->container), Qt::IntersectClip);
+    if (c.container) p.setClipRect(pixelsOf(*c.container), Qt::IntersectClip);
     switch (c.kind()) {
     case Kind::Label: paintLabel(p, c, r); break;
     case Kind::Image: paintImage(p, c, r); break;
@@ -89,7 +87,7 @@ void GameWidget::paintControl(QPainter& p, const Control& c) {
     case Kind::Frame:
     case Kind::Shape: p.fillRect(r, toQColor(c.backColor())); break;
     case Kind::Line: {
-        const QPointF origin = lineOrigin(c);
+        const QPointF origin = frameOrigin(c);
         p.setPen(QPen(toQColor(c.foreColor()), 1));
         p.drawLine(QPointF(px(c.x1), px(c.y1)) + origin, QPointF(px(c.x2), px(c.y2)) + origin);
         break;

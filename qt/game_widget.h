@@ -31,10 +31,11 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    QRectF pixels(const Bounds& b, const Control* container) const;
+    // A box of control `c` (its bounds now or before a change) in window pixels.
+    QRectF pixels(const Bounds& b, const Control& c) const;
     QRectF pixelsOf(const Control& c) const;
-    // A line's end points are measured from its frame's top-left corner (the window's without a frame).
-    QPointF lineOrigin(const Control& c) const;
+    // The top-left corner of the frame holding a control, in window pixels (0, 0 without a frame).
+    QPointF frameOrigin(const Control& c) const;
     QRectF reach(const QRectF& box, const Control& c) const;
     double px(double twips) const;
     void changed(const Change& c);

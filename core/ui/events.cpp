@@ -89,13 +89,18 @@ void keyDown(FrmSrc& f) {
     if (!f.closed) host::keyDown(f);
 }
 
-void absolutePosition(const Control& c, double& left, double& top) {
-    left = c.bounds().left;
-    top = c.bounds().top;
+void containerOrigin(const Control& c, double& left, double& top) {
+    left = top = 0;
     for (const Control* p = c.container; p; p = p->container) {
         left += p->bounds().left;
         top += p->bounds().top;
     }
+}
+
+void absolutePosition(const Control& c, double& left, double& top) {
+    containerOrigin(c, left, top);
+    left += c.bounds().left;
+    top += c.bounds().top;
 }
 
 Control* hitTest(FrmSrc& f, double x, double y) {

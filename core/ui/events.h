@@ -18,6 +18,8 @@ void keyDown(FrmSrc& f);
 // The control under a point of the window (twips), or null for the background: the topmost shown one,
 // children of a frame before the frame.
 Control* hitTest(FrmSrc& f, double x, double y);
+// Where the frame holding a control sits in the window (twips): 0, 0 for a control on the window itself.
+void containerOrigin(const Control& c, double& left, double& top);
 // The window's top-left corner of a control, adding its container's position.
 void absolutePosition(const Control& c, double& left, double& top);
 } // namespace qzr
