@@ -12,7 +12,6 @@ namespace qzr {
 
 namespace {
 
-const std::string kCorrect = "The answer is correct.";
 const std::string kIncorrect = "The answer is incorrect.";
 
 // A lifeline call leaves autoRoll in the lifeline band: nothing has been chosen to reveal yet.

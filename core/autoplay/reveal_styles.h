@@ -7,6 +7,9 @@ class FrmSrc;
 void fastRevealTick(FrmSrc& f);  // Timer12
 void blinkRevealTick(FrmSrc& f); // Timer2
 void showRevealTick(FrmSrc& f);  // Timer13
+// The host's words after a right answer, in every reveal.
+inline const std::string kCorrect = "The answer is correct.";
+
 // The host caption panel with `text` and its OK.
 void showRight(FrmSrc& f, const std::string& text);
 // "The answer is incorrect." on the message panel with its OK; the correct bar green.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "autoplay/reveal_styles.h"
 #include "game/ladder.h"
 #include "ui/frm_src.h"
 #include "ui/theme.h"
@@ -12,7 +13,6 @@
 namespace qzr {
 
 namespace {
-const std::string kCorrect = "The answer is correct.";
 
 // The question number as lblQNo shows it, 1 to 15; 0 for any other text (it is empty after a withdrawal).
 int shownQuestion(const FrmSrc& f) {
