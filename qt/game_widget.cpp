@@ -9,7 +9,7 @@
 #include <QWindow>
 
 #include "painting.h"
-#include "ui/events.h"
+#include "screen/events.h"
 #include "x11_window_services.h"
 
 namespace qzr::gui {

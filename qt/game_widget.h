@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 
 namespace qzr::gui {
 

@@ -14,7 +14,7 @@
 #include "host/startup.h"
 #include "real_clock.h"
 #include "ini_settings_store.h"
-#include "ui/events.h"
+#include "screen/events.h"
 #include "x11_window_services.h"
 #if __has_include("dialogs/options_dialog.h")
 #include "dialogs/options_dialog.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 
 namespace qzr {
 
@@ -32,7 +32,7 @@ const std::array<std::array<int, 3>, 10> kTopCombinations{{
 
 std::string lifelineRemark(const FrmSrc& f, int question) {
     const int column = question <= 6 ? 0 : question <= 14 ? 1 : 2;
-    return kLifelineRemarks[f.ll][column];
+    return kLifelineRemarks[f.contestant.ll][column];
 }
 
 // A pick of n: 1..n, each equally likely.
@@ -43,14 +43,14 @@ std::string levelText(const FrmSrc& f) { return "You are at level " + f.lblQNo.c
 // One line from three: the level, the lifeline remark or the loss.
 void oneLine(FrmSrc& f, const std::string& level, const std::string& remark, const std::string& loss) {
     const int p = pick(f, 3);
-    f.hostMsg1 = p == 1 ? level : p == 2 ? remark : loss;
+    f.host.hostMsg1 = p == 1 ? level : p == 2 ? remark : loss;
 }
 
 // Two lines, the pairs of level, remark and loss in that order.
 void twoLines(FrmSrc& f, const std::string& level, const std::string& remark, const std::string& loss) {
     const int p = pick(f, 3);
-    f.hostMsg1 = p == 3 ? remark : level;
-    f.hostMsg2 = p == 1 ? remark : loss;
+    f.host.hostMsg1 = p == 3 ? remark : level;
+    f.host.hostMsg2 = p == 1 ? remark : loss;
 }
 
 void topLines(FrmSrc& f, const std::string& remark) {
@@ -62,14 +62,14 @@ void topLines(FrmSrc& f, const std::string& remark) {
         "No No No No No.....",
     };
     const auto& kept = kTopCombinations[pick(f, 10) - 1];
-    f.hostMsg1 = remarks[kept[0] - 1];
-    f.hostMsg2 = remarks[kept[1] - 1];
-    f.hostMsg3 = remarks[kept[2] - 1];
+    f.host.hostMsg1 = remarks[kept[0] - 1];
+    f.host.hostMsg2 = remarks[kept[1] - 1];
+    f.host.hostMsg3 = remarks[kept[2] - 1];
 }
 
 void questionFiveLine(FrmSrc& f, const std::string& remark) {
     const int p = pick(f, 4);
-    f.hostMsg1 = p == 1   ? "You are at level 5."
+    f.host.hostMsg1 = p == 1   ? "You are at level 5."
                  : p == 2 ? remark
                  : p == 3 ? " No No No No No....."
                           : "If you loose at this level, you will get Rs. 0.";
@@ -77,11 +77,11 @@ void questionFiveLine(FrmSrc& f, const std::string& remark) {
 
 } // namespace
 
-void lifeLine(FrmSrc& f) { f.ll = f.Image9.enabled() + f.Image10.enabled() + f.Image11.enabled(); }
+void lifeLine(FrmSrc& f) { f.contestant.ll = f.Image9.enabled() + f.Image10.enabled() + f.Image11.enabled(); }
 
 void Generate(FrmSrc& f) {
     lifeLine(f);
-    const int c = f.curLevel; // the contestant has already moved on: c - 1 is the question answered
+    const int c = f.game.curLevel; // the contestant has already moved on: c - 1 is the question answered
     const int question = c - 1;
     if (question < 5 || question > 15) return;
     const std::string remark = lifelineRemark(f, question);

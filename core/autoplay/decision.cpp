@@ -7,7 +7,7 @@
 #include "lifelines/audience_poll.h"
 #include "lifelines/fifty_fifty.h"
 #include "lifelines/phone_friend.h"
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 #include "ui/theme.h"
 
 namespace qzr {
@@ -22,7 +22,7 @@ int availableLifelines(const FrmSrc& f) {
 
 // The contestant never withdraws while it holds two or three lifelines, nor at the first question of a band.
 void considerWithdrawal(FrmSrc& f) {
-    if (!f.mayWithdraw || f.curLevel == 6 || f.curLevel == 11 || f.curLevel == 16) return;
+    if (!f.game.mayWithdraw || f.game.curLevel == 6 || f.game.curLevel == 11 || f.game.curLevel == 16) return;
     const int left = availableLifelines(f);
     if (left >= 2) return;
     const int limit = left == 0 ? 65 : 90;
@@ -33,7 +33,7 @@ void considerWithdrawal(FrmSrc& f) {
     f.Image14.setVisible(true);
     f.Label22.setCaption(kWithdrawText);
     f.Command1.setVisible(true);
-    f.hasWithdrawn = true;
+    f.game.hasWithdrawn = true;
     f.Command4.setVisible(false);
     f.lblCaption.setVisible(false);
     f.Image13.setVisible(false);
@@ -41,28 +41,28 @@ void considerWithdrawal(FrmSrc& f) {
 
 void setThresholds(FrmSrc& f) {
     struct Band { int right, a, b, c; };
-    const Band band = f.curLevel <= 4 ? Band{171, 172, 173, 174}
-                    : f.curLevel <= 9 ? Band{159, 163, 167, 171}
-                    : f.curLevel <= 14 ? Band{147, 154, 161, 168}
+    const Band band = f.game.curLevel <= 4 ? Band{171, 172, 173, 174}
+                    : f.game.curLevel <= 9 ? Band{159, 163, 167, 171}
+                    : f.game.curLevel <= 14 ? Band{147, 154, 161, 168}
                                        : Band{135, 145, 155, 165};
-    f.cutRight = band.right;
-    f.cutA = band.a;
-    f.cutB = band.b;
-    f.cutC = band.c;
-    f.cutD = kLifelineBand;
+    f.contestant.cutRight = band.right;
+    f.contestant.cutA = band.a;
+    f.contestant.cutB = band.b;
+    f.contestant.cutC = band.c;
+    f.contestant.cutD = kLifelineBand;
 }
 
 void choose(FrmSrc& f, const std::string& letter) {
-    f.selAns = letter;
-    ++f.curLevel;
+    f.game.selAns = letter;
+    ++f.game.curLevel;
     f.Timer6.setEnabled(false);
 }
 
 // Letter index 0..3 of a roll in the letter bands.
 int letterBand(const FrmSrc& f, int roll) {
-    if (roll < f.cutA) return 0;
-    if (roll < f.cutB) return 1;
-    if (roll < f.cutC) return 2;
+    if (roll < f.contestant.cutA) return 0;
+    if (roll < f.contestant.cutB) return 1;
+    if (roll < f.contestant.cutC) return 2;
     return 3;
 }
 
@@ -82,43 +82,43 @@ bool rollOnce(FrmSrc& f) {
     setThresholds(f);
     // Reseeded before every roll; the source never restarts a sequence, so a repeated roll can differ.
     f.svc.random.reseedFromClock();
-    f.autoRoll = 1 + static_cast<int>(f.rollMax * f.svc.random.next());
-    if (f.autoRoll < f.cutRight) {
+    f.contestant.autoRoll = 1 + static_cast<int>(f.contestant.rollMax * f.svc.random.next());
+    if (f.contestant.autoRoll < f.contestant.cutRight) {
         choose(f, f.lblCorrect.caption());
         return true;
     }
-    if (f.autoRoll < kLifelineBand) {
-        const int i = letterBand(f, f.autoRoll);
+    if (f.contestant.autoRoll < kLifelineBand) {
+        const int i = letterBand(f, f.contestant.autoRoll);
         if (!f.letter(i).visible()) return false; // removed by fifty-fifty
         choose(f, letterOf(i));
         return true;
     }
-    const LifelineChoice lifeline = lifelineBand(f, f.autoRoll);
+    const LifelineChoice lifeline = lifelineBand(f, f.contestant.autoRoll);
     if (!lifeline.icon->enabled()) return false; // already used
     f.Timer6.setEnabled(false);
-    f.mayWithdraw = false;
-    f.waitTicks = 1;
+    f.game.mayWithdraw = false;
+    f.contestant.waitTicks = 1;
     f.Timer18.setEnabled(true);
     lifeline.use(f);
     return true;
 }
 
 void paintChosenBar(FrmSrc& f, BarRole role) {
-    const int i = indexOf(f.selAns);
+    const int i = indexOf(f.game.selAns);
     if (i >= 0) paintBar(f, i, role);
 }
 
 void handOff(FrmSrc& f) {
-    f.blinkCount = 0;
-    const bool letterChosen = f.autoRoll < kLifelineBand;
-    switch (f.qzr) {
+    f.game.blinkCount = 0;
+    const bool letterChosen = f.contestant.autoRoll < kLifelineBand;
+    switch (f.options.qzr) {
     case 0: // Fast
         if (letterChosen)
-            paintChosenBar(f, f.selAns == f.lblCorrect.caption() ? BarRole::Yellow : BarRole::Orange);
+            paintChosenBar(f, f.game.selAns == f.lblCorrect.caption() ? BarRole::Yellow : BarRole::Orange);
         f.Timer12.setEnabled(true);
         break;
     case 1: // Blinking: not while the contestant waits after a lifeline
-        f.blinkOn = 1;
+        f.game.blinkOn = 1;
         if (!f.Timer18.enabled()) f.Timer2.setEnabled(true);
         break;
     case 2: // show-like
@@ -137,15 +137,15 @@ void handOff(FrmSrc& f) {
 
 void decisionTick(FrmSrc& f) {
     considerWithdrawal(f);
-    if (f.hasWithdrawn) return; // the game ends through Command1
+    if (f.game.hasWithdrawn) return; // the game ends through Command1
     while (!rollOnce(f)) {
     }
     handOff(f);
 }
 
 void lifelineWaitTick(FrmSrc& f) {
-    ++f.waitTicks;
-    if (f.waitTicks > 2) {
+    ++f.contestant.waitTicks;
+    if (f.contestant.waitTicks > 2) {
         f.Timer6.setEnabled(true);
         f.Timer18.setEnabled(false);
     }

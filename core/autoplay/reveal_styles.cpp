@@ -5,7 +5,7 @@
 #include <string>
 
 #include "autoplay/decision.h"
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 #include "ui/theme.h"
 
 namespace qzr {
@@ -15,8 +15,8 @@ namespace {
 const std::string kIncorrect = "The answer is incorrect.";
 
 // A lifeline call leaves autoRoll in the lifeline band: nothing has been chosen to reveal yet.
-bool letterChosen(const FrmSrc& f) { return f.autoRoll < kLifelineBand; }
-bool chosenRight(const FrmSrc& f) { return f.selAns == f.lblCorrect.caption(); }
+bool letterChosen(const FrmSrc& f) { return f.contestant.autoRoll < kLifelineBand; }
+bool chosenRight(const FrmSrc& f) { return f.game.selAns == f.lblCorrect.caption(); }
 
 void paintIfLetter(FrmSrc& f, const std::string& letter, BarRole role) {
     const int i = indexOf(letter);
@@ -51,7 +51,7 @@ void finishRight(FrmSrc& f) {
     f.lblCaption.setVisible(true);
     f.Image13.setVisible(true);
     f.Command4.setVisible(true);
-    f.zxcv = 0;
+    f.game.zxcv = 0;
     f.Timer13.setEnabled(false);
 }
 
@@ -63,7 +63,7 @@ std::string joined(std::initializer_list<std::string> parts) {
 
 // Blinking bars: the chosen bar S and the correct bar C at tick k in phase p.
 void blinkBars(FrmSrc& f, int k, int p) {
-    const int s = indexOf(f.selAns);
+    const int s = indexOf(f.game.selAns);
     const bool late = k > 3; // from the fifth tick the bars show the result
     if (chosenRight(f)) {
         for (int i = 0; i < 4; ++i) {
@@ -81,7 +81,7 @@ void blinkMessages(FrmSrc& f, int k) {
     const bool right = chosenRight(f);
     if (right && k > 3) {
         showRight(f, kCorrect);
-        if (f.curLevel >= 16) { // the top question: the exit label is offered, the stake disappears
+        if (f.game.curLevel >= 16) { // the top question: the exit label is offered, the stake disappears
             f.lblExit.setEnabled(true);
             f.lblFor.setVisible(false);
         }
@@ -102,7 +102,7 @@ void blinkMessages(FrmSrc& f, int k) {
 
 // Questions 1 to 4: the result at the first tick, no host lines.
 void showEarly(FrmSrc& f) {
-    f.zxcv = 0;
+    f.game.zxcv = 0;
     if (chosenRight(f)) {
         showCaption(f, kCorrect);
         f.Command4.setVisible(true);
@@ -117,10 +117,10 @@ void showEarly(FrmSrc& f) {
 void showBand5(FrmSrc& f, int n) {
     const bool right = chosenRight(f);
     if (n == 1) {
-        showCaption(f, f.hostMsg1);
+        showCaption(f, f.host.hostMsg1);
     } else if (n == 2) {
         if (right) {
-            showCaption(f, f.hostMsg1 + " " + kCorrect);
+            showCaption(f, f.host.hostMsg1 + " " + kCorrect);
         } else {
             showWrong(f);
             hideHostPanel(f);
@@ -135,18 +135,18 @@ void showBand10(FrmSrc& f, int n) {
     const bool right = chosenRight(f);
     if (!right) f.Command4.setVisible(false);
     if (n == 1) {
-        showCaption(f, f.hostMsg1);
+        showCaption(f, f.host.hostMsg1);
     } else if (n == 2) {
-        showCaption(f, joined({f.hostMsg1, f.hostMsg2}));
+        showCaption(f, joined({f.host.hostMsg1, f.host.hostMsg2}));
     } else if (n == 3) {
-        if (right) showCaption(f, joined({f.hostMsg1, f.hostMsg2, kCorrect}));
+        if (right) showCaption(f, joined({f.host.hostMsg1, f.host.hostMsg2, kCorrect}));
         else showIncorrectText(f);
     } else if (n == 4) {
         if (right) {
             finishRight(f);
         } else {
             f.Command1.setVisible(true);
-            f.zxcv = 0;
+            f.game.zxcv = 0;
             f.Timer13.setEnabled(false);
         }
     }
@@ -156,18 +156,18 @@ void showBand10(FrmSrc& f, int n) {
 void showBand15(FrmSrc& f, int n) {
     const bool right = chosenRight(f);
     if (n == 1) {
-        showCaption(f, f.hostMsg1);
+        showCaption(f, f.host.hostMsg1);
     } else if (n == 2) {
-        showCaption(f, joined({f.hostMsg1, f.hostMsg2}));
+        showCaption(f, joined({f.host.hostMsg1, f.host.hostMsg2}));
     } else if (n == 3) {
-        showCaption(f, joined({f.hostMsg1, f.hostMsg2, f.hostMsg3}));
+        showCaption(f, joined({f.host.hostMsg1, f.host.hostMsg2, f.host.hostMsg3}));
     } else if (n == 4) {
         if (right) {
-            showCaption(f, joined({f.hostMsg1, f.hostMsg2, f.hostMsg3, kCorrect}));
+            showCaption(f, joined({f.host.hostMsg1, f.host.hostMsg2, f.host.hostMsg3, kCorrect}));
         } else {
             showIncorrectText(f);
             f.Command1.setVisible(true);
-            f.zxcv = 0;
+            f.game.zxcv = 0;
             f.Timer13.setEnabled(false);
         }
     } else if (n == 5 && right) {
@@ -200,17 +200,17 @@ void fastRevealTick(FrmSrc& f) {
 }
 
 void blinkRevealTick(FrmSrc& f) {
-    const int k = f.blinkCount, p = f.blinkOn;
+    const int k = f.game.blinkCount, p = f.game.blinkOn;
     blinkBars(f, k, p);
     blinkMessages(f, k);
-    f.blinkOn = 1 - p;
-    ++f.blinkCount;
+    f.game.blinkOn = 1 - p;
+    ++f.game.blinkCount;
 }
 
 void showRevealTick(FrmSrc& f) {
     if (!letterChosen(f)) return; // idles through a lifeline wait
-    const int n = ++f.zxcv;
-    const int question = f.curLevel - 1; // curLevel was raised by the choice
+    const int n = ++f.game.zxcv;
+    const int question = f.game.curLevel - 1; // curLevel was raised by the choice
     if (question <= 4) showEarly(f);
     else if (question <= 9) showBand5(f, n);
     else if (question <= 14) showBand10(f, n);

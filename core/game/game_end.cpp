@@ -6,12 +6,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "game/ladder.h"
+#include "board/ladder.h"
 #include "game/new_game.h"
 #include "game/outcome.h"
-#include "questions/drawing.h"
+#include "game/question.h"
 #include "settings/settings.h"
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 #include "ui/scaling.h"
 #include "ui/theme.h"
 
@@ -40,7 +40,7 @@ void showPrizes(FrmSrc& f, const ladder::PrizeLabels& p) {
 
 // Question `curLevel` (1..15) on screen and the contestant armed for it.
 void presentNextQuestion(FrmSrc& f) {
-    const int n = f.curLevel;
+    const int n = f.game.curLevel;
     colorLadder(f, n - 1, 2); // every question after the first uses the later colours, even question 1 again
     if (n >= 2) showPrizes(f, ladder::prizeLabels(n));
     drawNextQuestion(f);
@@ -51,10 +51,10 @@ void presentNextQuestion(FrmSrc& f) {
 // withdrawal empties those labels while the contestant plays on; the ladder then gives the same amount for the
 // question on screen (`curLevel`, raised by the contestant's choice of a wrong letter).
 std::string announcedAmount(const FrmSrc& f) {
-    const std::string& shown = f.hasWithdrawn ? f.lblTotal.caption() : f.lblAs.caption();
+    const std::string& shown = f.game.hasWithdrawn ? f.lblTotal.caption() : f.lblAs.caption();
     if (!shown.empty()) return shown;
     const int64_t amount =
-        f.hasWithdrawn ? ladder::payAfterWithdraw(f.curLevel) : ladder::payAfterWrong(f.curLevel - 1);
+        f.game.hasWithdrawn ? ladder::payAfterWithdraw(f.game.curLevel) : ladder::payAfterWrong(f.game.curLevel - 1);
     return std::to_string(amount);
 }
 
@@ -98,10 +98,10 @@ void autoOkTick(FrmSrc& f) {
 }
 
 void nextQuestion(FrmSrc& f) {
-    f.mayWithdraw = true;
+    f.game.mayWithdraw = true;
     if (f.Image16.visible()) return; // the celebration owns the board
     stopAnswerBlink(f);              // a lock-in's answer blink ends with its question, question 15 too
-    const bool playing = f.curLevel < 16;
+    const bool playing = f.game.curLevel < 16;
     if (playing) reopenAnswers(f);
     f.Timer2.setEnabled(false);
     for (Control* c : {&f.lblQuestion, &f.lblAnswer[0], &f.lblAnswer[1], &f.lblAnswer[2], &f.lblAnswer[3],
@@ -124,7 +124,7 @@ void gameOver(FrmSrc& f) {
 }
 
 void celebrationTick(FrmSrc& f) {
-    const int t = f.celebTick;
+    const int t = f.game.celebTick;
     if (t >= 0 && t <= 5) {
         f.Label26.setCaption(kCongratulations[t]);
         f.Label26.setVisible(true);
@@ -133,14 +133,14 @@ void celebrationTick(FrmSrc& f) {
         f.Image16.setPicture(indexed("Image15", t));
         f.Image16.setVisible(true);
     }
-    ++f.celebTick;
+    ++f.game.celebTick;
     if (t == 9) {
         settings::addToCounter(f.svc.settings, settings::GameCompleted);
         clearBoard(f);
     }
-    if (f.celebTick >= 14) {
+    if (f.game.celebTick >= 14) {
         f.Timer15.setEnabled(false);
-        f.celebTick = 0;
+        f.game.celebTick = 0;
         newGame(f);
     }
 }

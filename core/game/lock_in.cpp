@@ -2,7 +2,7 @@
 #include "game/lock_in.h"
 
 #include "autoplay/commentary.h"
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 #include "ui/theme.h"
 
 namespace qzr {
@@ -25,7 +25,7 @@ void freezeBoardOn(FrmSrc& f, int chosen) {
 } // namespace
 
 void chooseAnswer(FrmSrc& f, int index) {
-    f.selAns = letterOf(index);
+    f.game.selAns = letterOf(index);
     f.bar(index).setPicture(barPicture(kBlackTheme, BarRole::Orange));
     for (int i = 0; i < 4; ++i)
         if (i != index) f.bar(i).setPicture(barPicture(kBlackTheme, BarRole::Plain));
@@ -41,11 +41,11 @@ void lockColorTick(FrmSrc& f) {
 }
 
 void lockIn(FrmSrc& f) {
-    f.lockTicks = 0;
+    f.game.lockTicks = 0;
     f.Timer3.setEnabled(true);
     // The host's lines for curLevel as it stands now: a lock-in does not raise it.
     Generate(f);
-    const int chosen = indexOf(f.selAns);
+    const int chosen = indexOf(f.game.selAns);
     if (chosen >= 0) freezeBoardOn(f, chosen);
 }
 

@@ -1,11 +1,11 @@
 // The new-game step, and the start and restart delays that run it.
 #include "game/new_game.h"
 
-#include "game/ladder.h"
+#include "board/ladder.h"
 #include "game/outcome.h"
-#include "questions/drawing.h"
+#include "game/question.h"
 #include "settings/settings.h"
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 #include "ui/theme.h"
 
 namespace qzr {
@@ -47,9 +47,9 @@ void freshLifelines(FrmSrc& f) {
 }
 
 void colorLadder(FrmSrc& f, int highlighted, int question) {
-    for (Control& rung : f.Label1) rung.setForeColor(ladder::baseColor(f.fontColor, question));
+    for (Control& rung : f.Label1) rung.setForeColor(ladder::baseColor(f.options.fontColor, question));
     if (highlighted >= 0 && highlighted < static_cast<int>(f.Label1.size()))
-        f.Label1[highlighted].setForeColor(ladder::highlightColor(f.fontColor, question));
+        f.Label1[highlighted].setForeColor(ladder::highlightColor(f.options.fontColor, question));
 }
 
 // The order of these steps is the order a watcher of the screen sees them in; keep it.
@@ -57,11 +57,11 @@ void newGame(FrmSrc& f) {
     if (!f.isPreview) settings::addToCounter(f.svc.settings, settings::GameStarted);
     // Shown as well as enabled: a fifty-fifty at the question that ended the last game hid two of them.
     offerAllAnswers(f);
-    f.mayWithdraw = true;
-    f.hasWithdrawn = false;
+    f.game.mayWithdraw = true;
+    f.game.hasWithdrawn = false;
     f.lblWith.setVisible(true);
     for (Control* c : {&f.Image14, &f.Command1, &f.Label22, &f.lblStart}) c->setVisible(false);
-    f.flip2 = 0;
+    f.game.flip2 = 0;
     stopAnswerBlink(f); // a lock-in's answer blink does not outlive its game
     resetAnswerBars(f);
     showPrizeLabels(f);
@@ -69,13 +69,13 @@ void newGame(FrmSrc& f) {
     freshLifelines(f);
     for (int i = 0; i < 4; ++i) f.bar(i).setEnabled(true);
     writeQuestionOnePrizes(f);
-    f.selAns = "E";
-    f.blinkOn = 0;
-    f.curLevel = 1;
+    f.game.selAns = "E";
+    f.game.blinkOn = 0;
+    f.game.curLevel = 1;
     colorLadder(f, 0, 1);
     drawFirstQuestion(f);
     // Until an answer is chosen, a lock-in answers with the correct letter.
-    f.selAns = f.lblCorrect.caption();
+    f.game.selAns = f.lblCorrect.caption();
     f.Timer6.setEnabled(true);
 }
 

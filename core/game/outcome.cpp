@@ -6,8 +6,8 @@
 #include <string>
 
 #include "autoplay/reveal_styles.h"
-#include "game/ladder.h"
-#include "ui/frm_src.h"
+#include "board/ladder.h"
+#include "board/frm_src.h"
 #include "ui/theme.h"
 
 namespace qzr {
@@ -42,9 +42,9 @@ void outcomeEnd(FrmSrc& f) {
 
 // The host's line of a suspense tick: the first replaces the caption, the later ones are appended.
 void hostLine(FrmSrc& f, int tick) {
-    if (tick == 1) f.lblCaption.setCaption(f.hostMsg1);
-    else if (tick == 3) append(f, " " + f.hostMsg2);
-    else append(f, " " + f.hostMsg3);
+    if (tick == 1) f.lblCaption.setCaption(f.host.hostMsg1);
+    else if (tick == 3) append(f, " " + f.host.hostMsg2);
+    else append(f, " " + f.host.hostMsg3);
 }
 
 void rightOutcome(FrmSrc& f, int tick) {
@@ -88,11 +88,11 @@ void revealStep(FrmSrc& f, int tick, int q, bool right) {
 void lockRevealTick(FrmSrc& f) {
     // The count stops at its top instead of wrapping, so a reveal that can no longer reach an outcome
     // (question 15 decided by the contestant meanwhile, or no question number) never replays its steps.
-    if (f.lockTicks < std::numeric_limits<int16_t>::max()) ++f.lockTicks;
-    if (f.curLevel > 15) return;
+    if (f.game.lockTicks < std::numeric_limits<int16_t>::max()) ++f.game.lockTicks;
+    if (f.game.curLevel > 15) return;
     // Everything is read afresh: the contestant or the next question may have changed it since the lock-in.
-    const bool right = f.selAns == f.lblCorrect.caption();
-    const int tick = f.lockTicks;
+    const bool right = f.game.selAns == f.lblCorrect.caption();
+    const int tick = f.game.lockTicks;
     if (tick == 1 || tick == 3 || tick == 6 || tick == 10) revealStep(f, tick, shownQuestion(f), right);
 }
 
@@ -111,10 +111,10 @@ void incorrectAnswer(FrmSrc& f) {
 void answerBlinkTick(FrmSrc& f) {
     const std::string& correct = f.lblCorrect.caption();
     if (const int c = indexOf(correct); c >= 0) {
-        const BarRole other = f.selAns == correct ? BarRole::Orange : BarRole::Plain;
-        f.bar(c).setPicture(barPicture(kBlackTheme, f.flip2 == 0 ? BarRole::Green : other));
+        const BarRole other = f.game.selAns == correct ? BarRole::Orange : BarRole::Plain;
+        f.bar(c).setPicture(barPicture(kBlackTheme, f.game.flip2 == 0 ? BarRole::Green : other));
     }
-    f.flip2 = 1 - f.flip2;
+    f.game.flip2 = 1 - f.game.flip2;
 }
 
 void stopAnswerBlink(FrmSrc& f) { f.Timer4.setEnabled(false); }

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "settings/settings.h"
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 #include "ui/scaling.h"
 #include "ui/theme.h"
 
@@ -19,7 +19,7 @@ std::string withoutTrailingSlash(std::string s) {
 
 void showClock(FrmSrc& f) {
     f.Label27.setCaption(f.svc.clock.dateText() + "  " + f.svc.clock.timeText());
-    f.Label27.setVisible(f.dateTime);
+    f.Label27.setVisible(f.options.dateTime);
 }
 
 void updateCounters(SettingsStore& store) {
@@ -64,11 +64,11 @@ std::string installMessage(const std::string& installBin) {
 void load(FrmSrc& f) {
     using namespace settings;
     SettingsStore& store = f.svc.settings;
-    readInto(store, FontColor, f.fontColor);                  // 1
-    readInto(store, DateTime, f.dateTime);                    // 2
+    readInto(store, FontColor, f.options.fontColor);                  // 1
+    readInto(store, DateTime, f.options.dateTime);                    // 2
     showClock(f);
     applyFontColors(f);                                       // 3
-    f.celebTick = 0;                                          // 4
+    f.game.celebTick = 0;                                          // 4
     f.svc.windows.makeTopmost();                              // 5
     f.width = f.svc.screen.widthTwips();                      // 6
     f.height = f.svc.screen.heightTwips();
@@ -77,27 +77,27 @@ void load(FrmSrc& f) {
     f.Timer8.setEnabled(true);                                // 9
     f.bank.fill();                                            // 10
     getconfig(f.svc.programFolder);                           // 11
-    f.selAns = "E";                                           // 12
-    f.blinkOn = 0;
+    f.game.selAns = "E";                                           // 12
+    f.game.blinkOn = 0;
     scaleControls(f);                                         // 13
     f.lblStart.setVisible(true);                              // 14
-    f.curLevel = 1;
+    f.game.curLevel = 1;
     for (int i = 0; i < 4; ++i) {                             // 15
         f.lblAnswer[i].setEnabled(false);
         f.letter(i).setEnabled(false);
         f.bar(i).setEnabled(false);
     }
     fontSizing(f);                                            // 16
-    if (auto option = toInt16(read(store, Option))) f.qzr = static_cast<int16_t>(*option - 1); // 17
-    readInto(store, Background, f.background);
-    readInto(store, Lifelines, f.lifelines);
-    readInto(store, TextBlinking, f.textBlinking);
+    if (auto option = toInt16(read(store, Option))) f.options.qzr = static_cast<int16_t>(*option - 1); // 17
+    readInto(store, Background, f.options.background);
+    readInto(store, Lifelines, f.options.lifelines);
+    readInto(store, TextBlinking, f.options.textBlinking);
     if (!f.isPreview) updateCounters(store);                  // 18
-    const bool lifelinesOn = f.lifelines != 2;                // 19
+    const bool lifelinesOn = f.options.lifelines != 2;                // 19
     for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setVisible(lifelinesOn);
-    f.rollMax = lifelinesOn ? 204 : 173;
+    f.contestant.rollMax = lifelinesOn ? 204 : 173;
     applyTheme(f);                                            // 20
-    f.Timer17.setEnabled(f.textBlinking == 1);                // 21
+    f.Timer17.setEnabled(f.options.textBlinking == 1);                // 21
     if (!installedFolder(f.svc.programFolder, f.svc.installBin)) // 22
         f.Label24.setCaption(installMessage(f.svc.installBin));
 }
@@ -120,17 +120,17 @@ void close(FrmSrc& f) {
 void clockTick(FrmSrc& f) { showClock(f); }
 
 void backgroundMouseMove(FrmSrc& f) {
-    if (f.moveCount < 32767) ++f.moveCount; // a preview never acts on the count; it only must not overflow
-    if (f.moveCount == 40 && !f.isPreview) close(f);
+    if (f.exitRule.moveCount < 32767) ++f.exitRule.moveCount; // a preview never acts on the count; it only must not overflow
+    if (f.exitRule.moveCount == 40 && !f.isPreview) close(f);
     const double now = f.svc.clock.secondsSinceMidnight();
-    if (f.moveStart != 0) {
-        if (now - f.moveStart > 10) {
-            f.moveStart = 0;
-            f.moveCount = 0;
+    if (f.exitRule.moveStart != 0) {
+        if (now - f.exitRule.moveStart > 10) {
+            f.exitRule.moveStart = 0;
+            f.exitRule.moveCount = 0;
         }
         return;
     }
-    f.moveStart = static_cast<int32_t>(std::nearbyint(now));
+    f.exitRule.moveStart = static_cast<int32_t>(std::nearbyint(now));
 }
 
 void backgroundMouseDown(FrmSrc& f) { close(f); }

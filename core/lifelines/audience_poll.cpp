@@ -4,32 +4,32 @@
 #include <array>
 #include <string>
 
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 #include "ui/theme.h"
 
 namespace qzr {
 
 namespace {
-int& share(FrmSrc& f, int i) { return *std::array<int*, 4>{&f.adA, &f.adB, &f.adC, &f.add}[i]; }
+int& share(FrmSrc& f, int i) { return *std::array<int*, 4>{&f.poll.adA, &f.poll.adB, &f.poll.adC, &f.poll.add}[i]; }
 
 void castVotes(FrmSrc& f) {
     for (int i = 0; i < 4; ++i) share(f, i) = 0;
-    for (f.adI = 1; f.adI <= 100; ++f.adI) {
-        f.adVar = static_cast<int>(f.svc.random.next() * 4) + 1;
-        ++share(f, f.adVar - 1);
+    for (f.poll.adI = 1; f.poll.adI <= 100; ++f.poll.adI) {
+        f.poll.adVar = static_cast<int>(f.svc.random.next() * 4) + 1;
+        ++share(f, f.poll.adVar - 1);
     }
 }
 
 // The correct answer gains 3k and every other loses k; k shrinks as the level rises. A share pushed
 // below 0 is taken back from the correct answer, so the total stays 100.
 void biasTowardsCorrect(FrmSrc& f) {
-    f.adLevel = f.curLevel;
+    f.poll.adLevel = f.game.curLevel;
     const int correct = indexOf(f.lblCorrect.caption());
     if (correct < 0) return;
-    const int k = static_cast<int>(f.svc.random.next() * (25 - f.adLevel));
-    f.adIncr = 4 * k;
-    const int unit = f.adIncr / 4;
-    share(f, correct) += f.adIncr - unit;
+    const int k = static_cast<int>(f.svc.random.next() * (25 - f.poll.adLevel));
+    f.poll.adIncr = 4 * k;
+    const int unit = f.poll.adIncr / 4;
+    share(f, correct) += f.poll.adIncr - unit;
     for (int i = 0; i < 4; ++i)
         if (i != correct) share(f, i) -= unit;
     for (int i = 0; i < 4; ++i) {
@@ -65,10 +65,10 @@ void findLeaders(FrmSrc& f) {
     int second = order[0];
     for (int j = 1; j < 3; ++j)
         if (share(f, order[j]) > share(f, second)) second = order[j];
-    f.Max1 = share(f, lead);
-    f.Max1Chr = letterOf(lead);
-    f.Max2 = share(f, second);
-    f.Max2Chr = letterOf(second);
+    f.poll.Max1 = share(f, lead);
+    f.poll.Max1Chr = letterOf(lead);
+    f.poll.Max2 = share(f, second);
+    f.poll.Max2Chr = letterOf(second);
 }
 
 // Bar heights and tops are set in design twips, not scaled: every black bar ends at 1460, every
@@ -95,7 +95,7 @@ void Aud_Poll(FrmSrc& f) {
 }
 
 void useAudiencePoll(FrmSrc& f) {
-    f.Image11.setPicture(usedLifelinePicture(f.background, Lifeline::Audience));
+    f.Image11.setPicture(usedLifelinePicture(f.options.background, Lifeline::Audience));
     f.Image11.setEnabled(false);
     Aud_Poll(f);
     drawBars(f);

@@ -1,7 +1,7 @@
 // Fifty-fifty: two wrong answers withdrawn, and the hover enlargement of the three lifeline icons.
 #include "lifelines/fifty_fifty.h"
 
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 #include "ui/scaling.h"
 #include "ui/theme.h"
 
@@ -27,7 +27,7 @@ void offer(FrmSrc& f, int i, bool on) {
 } // namespace
 
 void useFiftyFifty(FrmSrc& f) {
-    f.Image9.setPicture(usedLifelinePicture(f.background, Lifeline::FiftyFifty));
+    f.Image9.setPicture(usedLifelinePicture(f.options.background, Lifeline::FiftyFifty));
     f.Image9.setEnabled(false);
     const int correct = indexOf(f.lblCorrect.caption());
     if (correct < 0) return; // no question on screen: nothing to withdraw

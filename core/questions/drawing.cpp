@@ -1,37 +1,23 @@
-// Question drawing: a random record of the level being played, its texts put into the question and answer labels.
+// Question drawing: a random record number of the level being played.
 #include "questions/drawing.h"
 
-#include <string>
+#include "questions/bank.h"
 
-#include "ui/frm_src.h"
-
-namespace qzr {
+namespace qzr::questions {
 
 namespace {
 // A number from 1 to `range`, each equally likely.
-int drawNumber(FrmSrc& f, int range) { return static_cast<int>(f.svc.random.next() * range) + 1; }
+int drawNumber(RandomSource& random, int range) { return static_cast<int>(random.next() * range) + 1; }
 } // namespace
 
-void drawFirstQuestion(FrmSrc& f) {
-    f.svc.random.reseedFromClock();
-    f.drawnNo = drawNumber(f, questions::kLevelCount[1]);
-    showRecord(f, 1, f.drawnNo);
+int drawFirstNumber(RandomSource& random) {
+    random.reseedFromClock();
+    return drawNumber(random, kLevelCount[1]);
 }
 
-void drawNextQuestion(FrmSrc& f) {
-    for (int i = 0; i < 3; ++i) f.svc.random.reseedFromClock();
-    // Level 1 (a person's right lock-in before the contestant chose) keeps the record on screen.
-    if (f.curLevel >= 2 && f.curLevel <= 15) f.drawnNo = drawNumber(f, questions::kLevelCount[f.curLevel]);
-    showRecord(f, f.curLevel, f.drawnNo);
-    f.lblQNo.setCaption(std::to_string(f.curLevel));
+int drawNextNumber(RandomSource& random, int level, int current) {
+    for (int i = 0; i < 3; ++i) random.reseedFromClock();
+    return level >= 2 && level <= 15 ? drawNumber(random, kLevelCount[level]) : current;
 }
 
-void showRecord(FrmSrc& f, int level, int n) {
-    using questions::Table;
-    f.lblQuestion.setCaption(f.bank.cell(Table::Question, level, n));
-    const Table answers[4] = {Table::AnsA, Table::AnsB, Table::AnsC, Table::AnsD};
-    for (int i = 0; i < 4; ++i) f.lblAnswer[i].setCaption(f.bank.cell(answers[i], level, n));
-    f.lblCorrect.setCaption(f.bank.cell(Table::CorrectAns, level, n));
-}
-
-} // namespace qzr
+} // namespace qzr::questions

@@ -1,12 +1,11 @@
-// Drawing a question of the level being played and putting its texts on the game screen.
+// Drawing a record of a level: which number, with which reseeds of the random source.
 #pragma once
+#include "random_source.h"
 
-namespace qzr {
-class FrmSrc;
-// Question 1 of a new game: one reseed, a number from 1 to 30, record (1, drawnNo) shown.
-void drawFirstQuestion(FrmSrc& f);
-// The question of `curLevel` after the host's OK: three reseeds, a fresh number for levels 2 to 15.
-void drawNextQuestion(FrmSrc& f);
-// The texts and correct letter of record (level, n) into the question and answer labels.
-void showRecord(FrmSrc& f, int level, int n);
-} // namespace qzr
+namespace qzr::questions {
+// Question 1 of a new game: one reseed, then a number from 1 to level 1's count.
+int drawFirstNumber(RandomSource& random);
+// The record for `level` after the host's OK: three reseeds, then a fresh number for levels 2 to 15;
+// any other level keeps `current` (a person's right lock-in before the contestant chose stays at level 1).
+int drawNextNumber(RandomSource& random, int level, int current);
+} // namespace qzr::questions

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 
 namespace qzr {
 

@@ -1,7 +1,7 @@
 // Theme and font colour tables, each tested for 1, then 2, with the third column for any other value.
 #include "ui/theme.h"
 
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 
 namespace qzr {
 
@@ -49,7 +49,7 @@ Color accentColor(int16_t fc) { return fc == 1 ? Color{255, 128, 0} : fc == 2 ? 
 Color infoColor(int16_t fc) { return fc == 1 ? Color{128, 128, 255} : fc == 2 ? Color{128, 128, 128} : Color{0, 255, 0}; }
 
 void applyFontColors(FrmSrc& f) {
-    const Color accent = accentColor(f.fontColor), info = infoColor(f.fontColor);
+    const Color accent = accentColor(f.options.fontColor), info = infoColor(f.options.fontColor);
     for (Control* c : {&f.lblStart, &f.lblLock, &f.lblWith, &f.lblExit, &f.lblA, &f.lblB, &f.lblC, &f.lblD})
         c->setForeColor(accent);
     for (Control& c : f.Label1) c.setForeColor(accent);
@@ -60,23 +60,23 @@ void applyFontColors(FrmSrc& f) {
 }
 
 void applyTheme(FrmSrc& f) {
-    f.setBackColor(windowColor(f.background));
-    f.Image5.setPicture(questionBarPicture(f.background));
+    f.setBackColor(windowColor(f.options.background));
+    f.Image5.setPicture(questionBarPicture(f.options.background));
     resetAnswerBars(f);
-    f.Image12.setPicture(crorePicture(f.background));
+    f.Image12.setPicture(crorePicture(f.options.background));
     refreshLifelineIcons(f);
 }
 
-void paintBar(FrmSrc& f, int i, BarRole role) { f.bar(i).setPicture(barPicture(f.background, role)); }
+void paintBar(FrmSrc& f, int i, BarRole role) { f.bar(i).setPicture(barPicture(f.options.background, role)); }
 
 void resetAnswerBars(FrmSrc& f) {
     for (int i = 0; i < 4; ++i) paintBar(f, i, BarRole::Plain);
 }
 
 void refreshLifelineIcons(FrmSrc& f) {
-    f.Image9.setPicture(freshLifelinePicture(f.background, Lifeline::FiftyFifty));
-    f.Image10.setPicture(freshLifelinePicture(f.background, Lifeline::Phone));
-    f.Image11.setPicture(freshLifelinePicture(f.background, Lifeline::Audience));
+    f.Image9.setPicture(freshLifelinePicture(f.options.background, Lifeline::FiftyFifty));
+    f.Image10.setPicture(freshLifelinePicture(f.options.background, Lifeline::Phone));
+    f.Image11.setPicture(freshLifelinePicture(f.options.background, Lifeline::Audience));
 }
 
 } // namespace qzr

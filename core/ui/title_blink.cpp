@@ -1,7 +1,7 @@
 // Title blinking: three draws give a colour whose components lie in 1..254.
 #include "ui/title_blink.h"
 
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 
 namespace qzr {
 

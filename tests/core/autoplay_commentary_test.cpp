@@ -20,11 +20,11 @@ const std::string kNoLifelineUsed = "You haven't used any lifeline. Very Well Pl
 
 // Generate as the contestant calls it: curLevel already raised past the question on screen.
 void generateFor(Stage& s, int question, int lifelinesLeft, double r) {
-    s.f.curLevel = static_cast<int16_t>(question + 1);
+    s.f.game.curLevel = static_cast<int16_t>(question + 1);
     s.f.lblQNo.setCaption(std::to_string(question));
     Control* icons[] = {&s.f.Image9, &s.f.Image10, &s.f.Image11};
     for (int i = 0; i < 3; ++i) icons[i]->setEnabled(i < lifelinesLeft);
-    s.f.hostMsg1 = s.f.hostMsg2 = s.f.hostMsg3 = "old";
+    s.f.host.hostMsg1 = s.f.host.hostMsg2 = s.f.host.hostMsg3 = "old";
     s.random.script.clear();
     s.random.push({r});
     Generate(s.f);
@@ -40,7 +40,7 @@ TEST(HostCommentary, LifeLineCountsTheEnabledIcons) {
         s.f.Image10.setEnabled(mask & 2);
         s.f.Image11.setEnabled(mask & 4);
         lifeLine(s.f);
-        EXPECT_EQ(s.f.ll, __builtin_popcount(mask)) << "icons " << mask;
+        EXPECT_EQ(s.f.contestant.ll, __builtin_popcount(mask)) << "icons " << mask;
     }
 }
 
@@ -48,8 +48,8 @@ TEST(HostCommentary, NoLinesBeforeQuestionFiveNorPastFifteen) {
     Stage s(ShowLike);
     for (int question : {0, 1, 4, 16}) {
         generateFor(s, question, 2, 0.5);
-        EXPECT_EQ(s.f.hostMsg1 + s.f.hostMsg2 + s.f.hostMsg3, "oldoldold") << "question " << question;
-        EXPECT_EQ(s.f.ll, 2) << "lifeLine runs anyway";
+        EXPECT_EQ(s.f.host.hostMsg1 + s.f.host.hostMsg2 + s.f.host.hostMsg3, "oldoldold") << "question " << question;
+        EXPECT_EQ(s.f.contestant.ll, 2) << "lifeLine runs anyway";
         EXPECT_EQ(s.random.script.size(), 1u) << "no pick drawn";
     }
 }
@@ -86,9 +86,9 @@ TEST(HostCommentary, LinesByQuestionBandAndPick) {
     for (const LinesCase& c : cases) {
         SCOPED_TRACE("question " + std::to_string(c.question) + " pick " + std::to_string(c.pick));
         generateFor(s, c.question, 3, pickOf(c.pick, c.question == 5 ? 4 : 3));
-        EXPECT_EQ(s.f.hostMsg1, c.msg1);
-        EXPECT_EQ(s.f.hostMsg2, c.msg2);
-        EXPECT_EQ(s.f.hostMsg3, "old");
+        EXPECT_EQ(s.f.host.hostMsg1, c.msg1);
+        EXPECT_EQ(s.f.host.hostMsg2, c.msg2);
+        EXPECT_EQ(s.f.host.hostMsg3, "old");
         EXPECT_TRUE(s.random.script.empty()) << "one pick drawn";
     }
 }
@@ -114,8 +114,8 @@ TEST(HostCommentary, LifelineRemarkByLifelinesLeftAndQuestion) {
             const int n = question == 5 ? 4 : question == 15 ? 10 : 3;
             const int p = question <= 9 ? 2 : 1;
             generateFor(s, question, left, pickOf(p, n));
-            EXPECT_EQ(s.f.ll, left);
-            EXPECT_EQ(question <= 9 ? s.f.hostMsg1 : s.f.hostMsg2, remarks[left][column]);
+            EXPECT_EQ(s.f.contestant.ll, left);
+            EXPECT_EQ(question <= 9 ? s.f.host.hostMsg1 : s.f.host.hostMsg2, remarks[left][column]);
         }
     }
 }
@@ -131,10 +131,10 @@ TEST(HostCommentary, TheTenCombinationsAtQuestionFifteen) {
     for (int p = 1; p <= 10; ++p) {
         SCOPED_TRACE("pick " + std::to_string(p));
         generateFor(s, 15, 1, pickOf(p, 10));
-        EXPECT_EQ((std::array{s.f.hostMsg1, s.f.hostMsg2, s.f.hostMsg3}), table[p - 1]);
+        EXPECT_EQ((std::array{s.f.host.hostMsg1, s.f.host.hostMsg2, s.f.host.hostMsg3}), table[p - 1]);
     }
     generateFor(s, 15, 1, 0.99999);
-    EXPECT_EQ(s.f.hostMsg1, r3) << "the last pick";
+    EXPECT_EQ(s.f.host.hostMsg1, r3) << "the last pick";
 }
 
 TEST(HostCommentary, QuestionFifteenCombinationsComeUpAboutEquallyOften) {
@@ -149,9 +149,9 @@ TEST(HostCommentary, QuestionFifteenCombinationsComeUpAboutEquallyOften) {
     std::map<std::string, int> seen;
     const int runs = 20000;
     for (int i = 0; i < runs; ++i) {
-        f.curLevel = 16;
+        f.game.curLevel = 16;
         Generate(f);
-        ++seen[f.hostMsg1 + "|" + f.hostMsg2 + "|" + f.hostMsg3];
+        ++seen[f.host.hostMsg1 + "|" + f.host.hostMsg2 + "|" + f.host.hostMsg3];
     }
     EXPECT_EQ(seen.size(), 10u);
     for (const auto& [lines, count] : seen) {
@@ -170,11 +170,11 @@ TEST(HostCommentary, LifelinesOffEveryRemarkSaysNoneWasUsed) {
     ASSERT_FALSE(f.Image9.visible());
     for (int question : {5, 8, 15}) {
         SCOPED_TRACE("question " + std::to_string(question));
-        f.curLevel = static_cast<int16_t>(question + 1);
+        f.game.curLevel = static_cast<int16_t>(question + 1);
         s.random.push({pickOf(question == 15 ? 7 : 2, question == 5 ? 4 : question == 15 ? 10 : 3)});
         Generate(f);
-        EXPECT_EQ(f.ll, 3);
-        EXPECT_EQ(f.hostMsg1.rfind("You haven't used any lifeline.", 0), 0u) << f.hostMsg1;
+        EXPECT_EQ(f.contestant.ll, 3);
+        EXPECT_EQ(f.host.hostMsg1.rfind("You haven't used any lifeline.", 0), 0u) << f.host.hostMsg1;
     }
 }
 
@@ -184,9 +184,9 @@ TEST(HostCommentary, ShowLikeHandOffCallsGenerateAfterRaisingTheLevel) {
     s.f.Image10.setEnabled(false);
     s.random.push({s.roll(1), pickOf(1, 3)});
     s.runTo(4000);
-    EXPECT_EQ(s.f.curLevel, 9);
-    EXPECT_EQ(s.f.hostMsg1, "You are at level 8.");
-    EXPECT_EQ(s.f.ll, 2);
+    EXPECT_EQ(s.f.game.curLevel, 9);
+    EXPECT_EQ(s.f.host.hostMsg1, "You are at level 8.");
+    EXPECT_EQ(s.f.contestant.ll, 2);
 }
 
 } // namespace

@@ -40,18 +40,18 @@ TEST(ContestantDecision, RollBandsByLevel) {
         s.showQuestion(c.level, "B");
         s.random.push({s.roll(c.roll)});
         decisionTick(s.f);
-        EXPECT_EQ(s.f.autoRoll, c.roll);
+        EXPECT_EQ(s.f.contestant.autoRoll, c.roll);
         EXPECT_FALSE(s.f.Timer6.enabled());
         if (icons.count(c.outcome)) {
-            EXPECT_EQ(s.f.curLevel, c.level);
+            EXPECT_EQ(s.f.game.curLevel, c.level);
             EXPECT_FALSE((s.f.*icons.at(c.outcome)).enabled()) << "the lifeline was used";
             EXPECT_TRUE(s.f.Timer18.enabled());
-            EXPECT_FALSE(s.f.mayWithdraw);
+            EXPECT_FALSE(s.f.game.mayWithdraw);
         } else {
-            EXPECT_EQ(s.f.selAns, c.outcome == "right" ? "B" : c.outcome);
-            EXPECT_EQ(s.f.curLevel, c.level + 1);
+            EXPECT_EQ(s.f.game.selAns, c.outcome == "right" ? "B" : c.outcome);
+            EXPECT_EQ(s.f.game.curLevel, c.level + 1);
             EXPECT_FALSE(s.f.Timer18.enabled());
-            EXPECT_TRUE(s.f.mayWithdraw);
+            EXPECT_TRUE(s.f.game.mayWithdraw);
         }
     }
 }
@@ -67,7 +67,7 @@ TEST(ContestantDecision, ThresholdsOfTheLevelBand) {
     for (const Cuts& c : table) {
         s.showQuestion(c.level, "A");
         decisionTick(s.f);
-        EXPECT_EQ((std::array{s.f.cutRight, s.f.cutA, s.f.cutB, s.f.cutC, s.f.cutD}),
+        EXPECT_EQ((std::array{s.f.contestant.cutRight, s.f.contestant.cutA, s.f.contestant.cutB, s.f.contestant.cutC, s.f.contestant.cutD}),
                   (std::array{c.right, c.a, c.b, c.c, 175}))
             << "level " << c.level;
     }
@@ -75,13 +75,13 @@ TEST(ContestantDecision, ThresholdsOfTheLevelBand) {
 
 TEST(ContestantDecision, LifelinesOffNeverCallALifelineNorReachDAtTheFirstLevels) {
     Stage s(Fast, false);
-    EXPECT_EQ(s.f.rollMax, 173);
+    EXPECT_EQ(s.f.contestant.rollMax, 173);
     EXPECT_FALSE(s.f.Image9.visible());
     s.showQuestion(3, "A"); // the icons are hidden, but enabled as at every new game
     s.random.push({0.99999});
     decisionTick(s.f);
-    EXPECT_EQ(s.f.autoRoll, 173);
-    EXPECT_EQ(s.f.selAns, "C");
+    EXPECT_EQ(s.f.contestant.autoRoll, 173);
+    EXPECT_EQ(s.f.game.selAns, "C");
     EXPECT_FALSE(s.f.Timer18.enabled());
 }
 
@@ -110,16 +110,16 @@ TEST(ContestantDecision, WithdrawalByLifelinesLeftAndLevel) {
         s.showQuestion(c.level, "A");
         Control* icons[] = {&s.f.Image9, &s.f.Image10, &s.f.Image11};
         for (int i = c.lifelinesLeft; i < 3; ++i) icons[i]->setEnabled(false);
-        s.f.mayWithdraw = c.mayWithdraw;
+        s.f.game.mayWithdraw = c.mayWithdraw;
         // Where no withdrawal roll is drawn, the first value is taken by the decision roll.
         s.random.push({c.check == Check::Skipped ? s.roll(2) : Stage::withdrawal(c.w), s.roll(1)});
         decisionTick(s.f);
         const bool withdraws = c.check == Check::Withdraws;
-        EXPECT_EQ(s.f.hasWithdrawn, withdraws);
+        EXPECT_EQ(s.f.game.hasWithdrawn, withdraws);
         EXPECT_EQ(s.f.Command1.visible(), withdraws);
-        EXPECT_EQ(s.f.curLevel, withdraws ? c.level : c.level + 1) << "no decision after withdrawing";
+        EXPECT_EQ(s.f.game.curLevel, withdraws ? c.level : c.level + 1) << "no decision after withdrawing";
         if (withdraws) { EXPECT_EQ(s.random.draws, 1); }
-        else EXPECT_EQ(s.f.autoRoll, c.check == Check::Skipped ? 2 : 1);
+        else EXPECT_EQ(s.f.contestant.autoRoll, c.check == Check::Skipped ? 2 : 1);
     }
 }
 
@@ -136,14 +136,14 @@ TEST(ContestantDecision, WithdrawalShowsTheMessagePanel) {
     EXPECT_EQ(f.Label22.caption(), kWithdrawText);
     for (const Control* c : {&f.Label22, &f.Image14, &f.Command1}) EXPECT_TRUE(c->visible()) << c->name();
     for (const Control* c : {&f.Command4, &f.lblCaption, &f.Image13}) EXPECT_FALSE(c->visible()) << c->name();
-    EXPECT_TRUE(f.hasWithdrawn);
-    EXPECT_EQ(f.autoRoll, 0) << "no roll taken";
+    EXPECT_TRUE(f.game.hasWithdrawn);
+    EXPECT_EQ(f.contestant.autoRoll, 0) << "no roll taken";
     EXPECT_FALSE(f.Timer13.enabled()) << "no reveal";
-    EXPECT_EQ(f.curLevel, 8);
+    EXPECT_EQ(f.game.curLevel, 8);
     // Later ticks, until the game-over step stops the decision timer, take no decision either.
     s.runTo(8000);
-    EXPECT_EQ(f.curLevel, 8);
-    EXPECT_EQ(f.autoRoll, 0);
+    EXPECT_EQ(f.game.curLevel, 8);
+    EXPECT_EQ(f.contestant.autoRoll, 0);
 }
 
 // --- Lifelines -------------------------------------------------------------------------------------
@@ -161,25 +161,25 @@ TEST(ContestantDecision, EachLifelineCallAndTheTwelveSecondWait) {
         s.random.push({s.roll(c.roll)});
         s.runTo(4000);
         EXPECT_FALSE((f.*c.icon).enabled()) << "the lifeline was used";
-        EXPECT_EQ(f.curLevel, 7);
-        EXPECT_FALSE(f.mayWithdraw);
-        EXPECT_EQ(f.waitTicks, 1);
+        EXPECT_EQ(f.game.curLevel, 7);
+        EXPECT_FALSE(f.game.mayWithdraw);
+        EXPECT_EQ(f.contestant.waitTicks, 1);
         EXPECT_FALSE(f.Timer6.enabled());
         EXPECT_TRUE(f.Timer18.enabled());
         s.runTo(8000);
-        EXPECT_EQ(f.waitTicks, 2);
+        EXPECT_EQ(f.contestant.waitTicks, 2);
         EXPECT_FALSE(f.Timer6.enabled());
         s.runTo(12000);
-        EXPECT_EQ(f.waitTicks, 3);
+        EXPECT_EQ(f.contestant.waitTicks, 3);
         EXPECT_TRUE(f.Timer6.enabled());
         EXPECT_FALSE(f.Timer18.enabled());
         s.random.script.clear();
         s.random.push({s.roll(1)});
         s.runTo(15999);
-        EXPECT_EQ(f.curLevel, 7) << "the next decision comes 12 s after the call";
+        EXPECT_EQ(f.game.curLevel, 7) << "the next decision comes 12 s after the call";
         s.runTo(16000);
-        EXPECT_EQ(f.curLevel, 8);
-        EXPECT_EQ(f.selAns, "C");
+        EXPECT_EQ(f.game.curLevel, 8);
+        EXPECT_EQ(f.game.selAns, "C");
     }
 }
 
@@ -204,8 +204,8 @@ TEST(ContestantDecision, NoWithdrawalAfterALifelineAtTheSameQuestion) {
     s.random.script.clear();
     s.random.push({Stage::withdrawal(100)}); // would withdraw if the check ran
     s.runTo(16000);
-    EXPECT_FALSE(f.hasWithdrawn);
-    EXPECT_EQ(f.curLevel, 9);
+    EXPECT_FALSE(f.game.hasWithdrawn);
+    EXPECT_EQ(f.game.curLevel, 9);
 }
 
 TEST(ContestantDecision, TwoLifelinesInTurnEachWithItsOwnWait) {
@@ -221,14 +221,14 @@ TEST(ContestantDecision, TwoLifelinesInTurnEachWithItsOwnWait) {
     s.runTo(16000);
     EXPECT_FALSE(f.Image11.enabled());
     EXPECT_EQ(s.random.reseeds - reseeds, 2);
-    EXPECT_EQ(f.curLevel, 4);
+    EXPECT_EQ(f.game.curLevel, 4);
     EXPECT_TRUE(f.Timer18.enabled());
     s.random.script.clear();
     s.runTo(27999);
-    EXPECT_EQ(f.curLevel, 4);
+    EXPECT_EQ(f.game.curLevel, 4);
     s.runTo(28000);
-    EXPECT_EQ(f.curLevel, 5);
-    EXPECT_EQ(f.selAns, "D");
+    EXPECT_EQ(f.game.curLevel, 5);
+    EXPECT_EQ(f.game.selAns, "D");
 }
 
 // --- Re-rolls --------------------------------------------------------------------------------------
@@ -241,10 +241,10 @@ TEST(ContestantDecision, RemovedLettersAndUsedLifelinesAreRolledAgain) {
     s.f.lblB.setVisible(false);
     s.random.push({s.roll(150), s.roll(155), s.roll(180), s.roll(170)}); // A, B removed; fifty-fifty used; D
     decisionTick(s.f);
-    EXPECT_EQ(s.f.selAns, "D");
-    EXPECT_EQ(s.f.autoRoll, 170);
+    EXPECT_EQ(s.f.game.selAns, "D");
+    EXPECT_EQ(s.f.contestant.autoRoll, 170);
     EXPECT_EQ(s.random.reseeds, 4) << "a reseed before every roll";
-    EXPECT_EQ(s.f.curLevel, 13);
+    EXPECT_EQ(s.f.game.curLevel, 13);
 }
 
 // The real generator under a clock that stands still; a re-roll that repeated itself would never end.
@@ -271,13 +271,13 @@ TEST(ContestantDecision, RerollsWithinOneClockInstantComeOutDifferently) {
     host::load(f);
     std::map<std::string, int> chosen;
     for (int i = 0; i < 300; ++i) {
-        f.curLevel = 15;
+        f.game.curLevel = 15;
         f.lblCorrect.setCaption("B");
         for (int j = 0; j < 4; ++j) f.letter(j).setVisible(j == 1 || j == 3);
         for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(false);
-        f.mayWithdraw = false;
+        f.game.mayWithdraw = false;
         ASSERT_NO_THROW(decisionTick(f));
-        ++chosen[f.selAns];
+        ++chosen[f.game.selAns];
     }
     EXPECT_EQ(chosen.size(), 2u) << "only the kept letters B and D";
     EXPECT_GT(chosen["D"], 0);
@@ -294,7 +294,7 @@ TEST(ContestantDecision, EndOfGameAtQuestionEightAnnouncesTheAmount) {
         f.Timer9.setEnabled(true);
         while (!(f.lblQNo.caption() == "8" && f.Timer6.enabled()) && s.scheduler.now() < 200000)
             s.runTo(s.scheduler.now() + 100);
-        ASSERT_EQ(f.curLevel, 8);
+        ASSERT_EQ(f.game.curLevel, 8);
         if (withdraws) {
             s.useUpLifelines();
             s.random.fallback = Stage::withdrawal(100);
@@ -308,18 +308,18 @@ TEST(ContestantDecision, EndOfGameAtQuestionEightAnnouncesTheAmount) {
         // A withdrawal takes the money won so far, a wrong answer the assured amount.
         EXPECT_EQ(f.Label22.caption(), std::string("You have won ") + (withdraws ? "40000" : "10000") +
                                            " .... Thanks for playing !!!");
-        EXPECT_EQ(f.hasWithdrawn, withdraws);
+        EXPECT_EQ(f.game.hasWithdrawn, withdraws);
     }
 }
 
 TEST(ContestantDecision, UnknownGameTypeLeavesTheQuestionUnrevealed) {
     Stage s(4);
     FrmSrc& f = s.f;
-    EXPECT_EQ(f.qzr, 3);
+    EXPECT_EQ(f.options.qzr, 3);
     s.showQuestion(2, "A");
     s.random.push({s.roll(1)});
     s.runTo(30000);
-    EXPECT_EQ(f.curLevel, 3);
+    EXPECT_EQ(f.game.curLevel, 3);
     for (Timer* t : {&f.Timer6, &f.Timer12, &f.Timer2, &f.Timer13}) EXPECT_FALSE(t->enabled()) << t->name();
     for (const Control* c : {&f.Command4, &f.Command1, &f.lblCaption, &f.Label22})
         EXPECT_FALSE(c->visible()) << c->name();

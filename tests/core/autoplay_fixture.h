@@ -3,7 +3,7 @@
 #include <string>
 
 #include "fixture.h"
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 #include "ui/theme.h"
 
 namespace qzr::autoplay_test {
@@ -25,7 +25,7 @@ struct Stage : test::Board {
     // Question `level` on screen with the correct letter, all letters offered, all lifelines available,
     // plain bars, no panel, and the decision timer armed now (the decision comes 4 s later).
     void showQuestion(int level, const std::string& correct) {
-        f.curLevel = static_cast<int16_t>(level);
+        f.game.curLevel = static_cast<int16_t>(level);
         f.lblQNo.setCaption(std::to_string(level));
         f.lblCorrect.setCaption(correct);
         for (int i = 0; i < 4; ++i) {
@@ -39,8 +39,8 @@ struct Stage : test::Board {
         for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(true);
         for (Control* c : {&f.Image13, &f.lblCaption, &f.Command4, &f.Image14, &f.Label22, &f.Command1})
             c->setVisible(false);
-        f.mayWithdraw = true;
-        f.hasWithdrawn = false;
+        f.game.mayWithdraw = true;
+        f.game.hasWithdrawn = false;
         f.Timer6.setEnabled(true);
     }
     void useUpLifelines() {
@@ -48,13 +48,13 @@ struct Stage : test::Board {
     }
 
     // The random value that makes the decision roll come out as `roll`.
-    double roll(int roll) const { return (roll - 0.5) / f.rollMax; }
+    double roll(int roll) const { return (roll - 0.5) / f.contestant.rollMax; }
     // The random value that makes the withdrawal roll come out as `w` (1..100).
     static double withdrawal(int w) { return (w - 0.5) / 100; }
 
     void runTo(int64_t ms) { scheduler.advanceTo(ms); }
 
-    std::string picture(BarRole role) const { return barPicture(f.background, role); }
+    std::string picture(BarRole role) const { return barPicture(f.options.background, role); }
     const std::string& barOf(const std::string& letter) { return f.bar(indexOf(letter)).picture(); }
 };
 

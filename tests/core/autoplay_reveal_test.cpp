@@ -30,7 +30,7 @@ void decideAt4s(Stage& s, const Choice& c) {
     const int aBand = c.level <= 4 ? 171 : c.level <= 9 ? 159 : c.level <= 14 ? 147 : 135;
     s.random.push({s.roll(c.right ? 1 : aBand)});
     s.runTo(kDecision);
-    ASSERT_EQ(s.f.selAns, c.right ? "C" : "A");
+    ASSERT_EQ(s.f.game.selAns, c.right ? "C" : "A");
 }
 
 bool hostPanelShown(const FrmSrc& f) { return f.lblCaption.visible() && f.Image13.visible(); }
@@ -82,7 +82,7 @@ TEST(FastReveal, IdlesThroughALifelineWaitAndRevealsTheNextDecision) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).picture(), s.picture(BarRole::Plain));
     s.random.push({s.roll(1)});
     s.runTo(16000 + 100);
-    EXPECT_EQ(f.curLevel, 7);
+    EXPECT_EQ(f.game.curLevel, 7);
     EXPECT_TRUE(f.Command4.visible());
     EXPECT_FALSE(f.Timer12.enabled());
 }
@@ -141,14 +141,14 @@ TEST(BlinkingReveal, NotStartedDuringALifelineWait) {
     s.showQuestion(9, "B");
     s.random.push({s.roll(185)});
     s.runTo(kDecision);
-    EXPECT_EQ(f.blinkOn, 1);
+    EXPECT_EQ(f.game.blinkOn, 1);
     EXPECT_FALSE(f.Timer2.enabled());
     s.random.push({s.roll(1)});
     s.runTo(16000);
     EXPECT_TRUE(f.Timer2.enabled());
     s.runTo(18000);
     EXPECT_EQ(s.barOf("B"), s.picture(BarRole::Yellow));
-    EXPECT_EQ(f.blinkCount, 1);
+    EXPECT_EQ(f.game.blinkCount, 1);
 }
 
 // --- Show-like -------------------------------------------------------------------------------------
@@ -165,7 +165,7 @@ struct ShowCase {
 };
 
 std::string expand(std::string text, const FrmSrc& f) {
-    const std::string lines[] = {f.hostMsg1, f.hostMsg2, f.hostMsg3};
+    const std::string lines[] = {f.host.hostMsg1, f.host.hostMsg2, f.host.hostMsg3};
     for (int i = 0; i < 3; ++i) {
         const std::string token = "$" + std::to_string(i + 1);
         for (size_t at; (at = text.find(token)) != std::string::npos;) text.replace(at, token.size(), lines[i]);
@@ -212,11 +212,11 @@ TEST(ShowLikeReveal, HostLinesThenTheResultByQuestionBand) {
         SCOPED_TRACE(describe(sc.choice));
         Stage s(ShowLike);
         FrmSrc& f = s.f;
-        f.zxcv = 9; // left over from an earlier reveal that ended without its OK
+        f.game.zxcv = 9; // left over from an earlier reveal that ended without its OK
         decideAt4s(s, sc.choice);
         if (sc.choice.level >= 5) {
-            f.zxcv = 0; // only the reveals of questions 1 to 4 clear a leftover count
-            EXPECT_FALSE(f.hostMsg1.empty());
+            f.game.zxcv = 0; // only the reveals of questions 1 to 4 clear a leftover count
+            EXPECT_FALSE(f.host.hostMsg1.empty());
         }
         const std::string chosen = sc.choice.right ? "C" : "A";
         EXPECT_EQ(s.barOf(chosen), s.picture(BarRole::Yellow));
@@ -236,7 +236,7 @@ TEST(ShowLikeReveal, HostLinesThenTheResultByQuestionBand) {
                                                                                                : BarRole::Plain));
             if (!sc.choice.right) { EXPECT_EQ(s.barOf("A"), s.picture(BarRole::Yellow)) << "the chosen bar stays yellow"; }
             EXPECT_EQ(f.Timer13.enabled(), want.running);
-            if (!want.running) { EXPECT_EQ(f.zxcv, 0); }
+            if (!want.running) { EXPECT_EQ(f.game.zxcv, 0); }
         }
     }
 }
@@ -264,7 +264,7 @@ TEST(ShowLikeReveal, IdlesThroughALifelineWait) {
     EXPECT_TRUE(f.Timer13.enabled());
     s.random.push({s.roll(1)});
     s.runTo(15999);
-    EXPECT_EQ(f.zxcv, 0);
+    EXPECT_EQ(f.game.zxcv, 0);
     EXPECT_FALSE(hostPanelShown(f));
     s.runTo(16000); // the decision, and at the same instant the idle timer's tick, which reveals it
     EXPECT_EQ(s.barOf("A"), s.picture(BarRole::Yellow));

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "fixture.h"
-#include "questions/drawing.h"
+#include "game/question.h"
 
 namespace qzr {
 namespace {
@@ -33,8 +33,8 @@ TEST(DrawingTest, FirstQuestionReseedsOnceAndTakesOneOfThirty) {
         const int reseeds = b.random.reseeds;
         drawFirstQuestion(f);
         EXPECT_EQ(b.random.reseeds - reseeds, 1);
-        EXPECT_EQ(f.drawnNo, static_cast<int>(r * 30) + 1);
-        expectRecordShown(f, 1, f.drawnNo);
+        EXPECT_EQ(f.game.drawnNo, static_cast<int>(r * 30) + 1);
+        expectRecordShown(f, 1, f.game.drawnNo);
     }
 }
 
@@ -45,14 +45,14 @@ TEST(DrawingTest, RangeEndsAtEveryLevel) {
         FrmSrc& f = b.f();
         b.random.fallback = r;
         drawFirstQuestion(f);
-        EXPECT_EQ(f.drawnNo, r == 0.0 ? 1 : 30);
+        EXPECT_EQ(f.game.drawnNo, r == 0.0 ? 1 : 30);
         for (int level = 2; level <= 15; ++level) {
-            f.curLevel = static_cast<int16_t>(level);
+            f.game.curLevel = static_cast<int16_t>(level);
             const int reseeds = b.random.reseeds;
             drawNextQuestion(f);
             EXPECT_EQ(b.random.reseeds - reseeds, 3);
-            EXPECT_EQ(f.drawnNo, r == 0.0 ? 1 : kLevelCount[level]) << "level " << level;
-            expectRecordShown(f, level, f.drawnNo);
+            EXPECT_EQ(f.game.drawnNo, r == 0.0 ? 1 : kLevelCount[level]) << "level " << level;
+            expectRecordShown(f, level, f.game.drawnNo);
             EXPECT_EQ(f.lblQNo.caption(), std::to_string(level));
         }
     }
@@ -64,11 +64,11 @@ TEST(DrawingTest, EveryNumberOfLevelFiveOccursAndNoOther) {
     std::mt19937 gen(7);
     std::uniform_real_distribution<double> u(0.0, 1.0);
     std::set<int> seen;
-    f.curLevel = 5;
+    f.game.curLevel = 5;
     for (int i = 0; i < 3000; ++i) {
         b.random.push({u(gen)});
         drawNextQuestion(f);
-        seen.insert(f.drawnNo);
+        seen.insert(f.game.drawnNo);
     }
     EXPECT_EQ(seen.size(), 58u);
     EXPECT_EQ(*seen.begin(), 1);
@@ -81,14 +81,14 @@ TEST(DrawingTest, NextDrawAtLevelOneKeepsTheRecord) {
     FrmSrc& f = b.f();
     b.random.push({0.4});
     drawFirstQuestion(f);
-    const int kept = f.drawnNo;
+    const int kept = f.game.drawnNo;
     const std::string question = f.lblQuestion.caption();
-    f.curLevel = 1;
+    f.game.curLevel = 1;
     b.random.push({0.9});
     const int draws = b.random.draws;
     drawNextQuestion(f);
     EXPECT_EQ(b.random.draws, draws) << "no number is drawn at level 1";
-    EXPECT_EQ(f.drawnNo, kept);
+    EXPECT_EQ(f.game.drawnNo, kept);
     EXPECT_EQ(f.lblQuestion.caption(), question);
     EXPECT_EQ(f.lblQNo.caption(), "1");
 }
@@ -97,12 +97,12 @@ TEST(DrawingTest, NextDrawAtLevelOneKeepsTheRecord) {
 TEST(DrawingTest, NextDrawTwiceAtLevelSevenDrawsTwice) {
     Board b;
     FrmSrc& f = b.f();
-    f.curLevel = 7;
+    f.game.curLevel = 7;
     b.random.push({0.0, kJustBelowOne});
     drawNextQuestion(f);
-    EXPECT_EQ(f.drawnNo, 1);
+    EXPECT_EQ(f.game.drawnNo, 1);
     drawNextQuestion(f);
-    EXPECT_EQ(f.drawnNo, kLevelCount[7]);
+    EXPECT_EQ(f.game.drawnNo, kLevelCount[7]);
     expectRecordShown(f, 7, kLevelCount[7]);
     EXPECT_EQ(f.lblQNo.caption(), "7");
 }

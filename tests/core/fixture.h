@@ -11,8 +11,8 @@
 #include "random_source.h"
 #include "recording_window_services.h"
 #include "scripted_random.h"
-#include "ui/events.h"
-#include "ui/frm_src.h"
+#include "screen/events.h"
+#include "board/frm_src.h"
 #include "virtual_clock.h"
 
 namespace qzr::test {

@@ -8,7 +8,7 @@
 
 #include "fixture.h"
 #include "game/game_end.h"
-#include "game/ladder.h"
+#include "board/ladder.h"
 #include "game/new_game.h"
 #include "lifelines/fifty_fifty.h"
 #include "ui/theme.h"
@@ -32,21 +32,21 @@ void startQuietGame(Board& b) {
 
 // Question n on screen, as the host panel's OK shows it.
 void reachQuestion(FrmSrc& f, int n) {
-    f.curLevel = static_cast<int16_t>(n);
+    f.game.curLevel = static_cast<int16_t>(n);
     nextQuestion(f);
     f.Timer6.setEnabled(false);
 }
 
 // What the contestant's reveal leaves after a wrong answer at the question on screen.
 void contestantAnswersWrong(FrmSrc& f) {
-    ++f.curLevel;
+    ++f.game.curLevel;
     f.Label22.setCaption("The answer is incorrect.");
     for (Control* c : {&f.Image14, &f.Label22, &f.Command1}) c->setVisible(true);
 }
 
 // What the contestant's reveal leaves after a right answer.
 void contestantAnswersRight(FrmSrc& f) {
-    ++f.curLevel;
+    ++f.game.curLevel;
     f.lblCaption.setCaption("The answer is correct.");
     for (Control* c : {&f.Image13, &f.lblCaption, &f.Command4}) c->setVisible(true);
 }
@@ -75,27 +75,27 @@ void expectFreshGame(FrmSrc& f) {
         EXPECT_TRUE(f.lblAnswer[i].visible());
         EXPECT_TRUE(f.lblAnswer[i].enabled());
         EXPECT_TRUE(f.bar(i).enabled());
-        EXPECT_EQ(f.bar(i).picture(), barPicture(f.background, BarRole::Plain));
+        EXPECT_EQ(f.bar(i).picture(), barPicture(f.options.background, BarRole::Plain));
     }
     for (Control* c : {&f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.lblLock, &f.lblTotal, &f.lblQNo, &f.lblAs,
                        &f.lblFor})
         EXPECT_TRUE(c->visible()) << c->name();
     for (Control* c : {&f.lblFor, &f.lblLock, &f.lblKya, &f.lblWith, &f.lblExit}) EXPECT_TRUE(c->enabled()) << c->name();
     for (Control* c : {&f.Image9, &f.Image10, &f.Image11}) EXPECT_TRUE(c->enabled()) << c->name();
-    EXPECT_EQ(f.Image9.picture(), freshLifelinePicture(f.background, Lifeline::FiftyFifty));
-    EXPECT_EQ(f.Image10.picture(), freshLifelinePicture(f.background, Lifeline::Phone));
-    EXPECT_EQ(f.Image11.picture(), freshLifelinePicture(f.background, Lifeline::Audience));
+    EXPECT_EQ(f.Image9.picture(), freshLifelinePicture(f.options.background, Lifeline::FiftyFifty));
+    EXPECT_EQ(f.Image10.picture(), freshLifelinePicture(f.options.background, Lifeline::Phone));
+    EXPECT_EQ(f.Image11.picture(), freshLifelinePicture(f.options.background, Lifeline::Audience));
     expectPrizeLabels(f, "1", "0", "0", "1000");
     expectRungs(f, 0, kOrangeFirst, kWhite);
-    EXPECT_EQ(f.curLevel, 1);
-    EXPECT_TRUE(f.mayWithdraw);
-    EXPECT_FALSE(f.hasWithdrawn);
-    EXPECT_EQ(f.flip2, 0);
-    EXPECT_EQ(f.blinkOn, 0);
-    EXPECT_GE(f.drawnNo, 1);
-    EXPECT_LE(f.drawnNo, 30);
-    EXPECT_EQ(f.lblQuestion.caption(), f.bank.cell(Table::Question, 1, f.drawnNo));
-    EXPECT_EQ(f.selAns, f.lblCorrect.caption()) << "a lock-in before any choice answers with the correct letter";
+    EXPECT_EQ(f.game.curLevel, 1);
+    EXPECT_TRUE(f.game.mayWithdraw);
+    EXPECT_FALSE(f.game.hasWithdrawn);
+    EXPECT_EQ(f.game.flip2, 0);
+    EXPECT_EQ(f.game.blinkOn, 0);
+    EXPECT_GE(f.game.drawnNo, 1);
+    EXPECT_LE(f.game.drawnNo, 30);
+    EXPECT_EQ(f.lblQuestion.caption(), f.bank.cell(Table::Question, 1, f.game.drawnNo));
+    EXPECT_EQ(f.game.selAns, f.lblCorrect.caption()) << "a lock-in before any choice answers with the correct letter";
     EXPECT_TRUE(f.Timer6.enabled());
 }
 
@@ -128,19 +128,19 @@ TEST(NewGameTest, GameFromRestartDelayLooksLikeTheFirst) {
         f.lblAnswer[i].setEnabled(false);
     }
     for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(false);
-    f.Image9.setPicture(usedLifelinePicture(f.background, Lifeline::FiftyFifty));
+    f.Image9.setPicture(usedLifelinePicture(f.options.background, Lifeline::FiftyFifty));
     for (Control* c : {&f.Label2, &f.Label5, &f.lblFor, &f.lblLock, &f.lblWith}) c->setVisible(false);
     for (Control* c : {&f.lblExit, &f.lblLock, &f.lblFor}) c->setEnabled(false);
     for (Control& rung : f.Label1) rung.setForeColor({255, 160, 50});
     for (Control* c : {&f.lblTotal, &f.lblAs, &f.lblQNo, &f.lblFor}) c->setCaption("");
     f.Image14.setVisible(true);
     f.Label22.setVisible(true);
-    f.curLevel = 9;
-    f.selAns = "B";
-    f.hasWithdrawn = true;
-    f.mayWithdraw = false;
-    f.flip2 = 1;
-    f.blinkOn = 1;
+    f.game.curLevel = 9;
+    f.game.selAns = "B";
+    f.game.hasWithdrawn = true;
+    f.game.mayWithdraw = false;
+    f.game.flip2 = 1;
+    f.game.blinkOn = 1;
 
     f.Timer16.setEnabled(true);
     b.advance(10000);
@@ -292,7 +292,7 @@ TEST(AutoOkTest, PressesTheVisibleButtonHostPanelFirst) {
         FrmSrc& f = b.f();
         startQuietGame(b);
         reachQuestion(f, 4);
-        f.curLevel = 5; // the contestant has chosen at question 4
+        f.game.curLevel = 5; // the contestant has chosen at question 4
         for (Control* p : {&f.Image13, &f.lblCaption, &f.Command4}) p->setVisible(c.hostOk);
         for (Control* p : {&f.Image14, &f.Label22, &f.Command1}) p->setVisible(c.messageOk);
         f.Label22.setCaption("The answer is incorrect.");
@@ -358,26 +358,26 @@ TEST(NextQuestionTest, ShowsTheQuestionWithItsPrizesAndReopensTheBoard) {
         paintBar(f, 0, BarRole::Yellow);
         for (Control* p : {&f.Frame1, &f.Frame3}) p->setVisible(true);
         f.Timer2.setEnabled(true);
-        f.mayWithdraw = false;
-        f.curLevel = static_cast<int16_t>(c.n - 1);
+        f.game.mayWithdraw = false;
+        f.game.curLevel = static_cast<int16_t>(c.n - 1);
         contestantAnswersRight(f);
         b.click("Command4");
 
         expectPrizeLabels(f, std::to_string(c.n), c.total, c.assured, c.forText);
         expectRungs(f, c.n - 1, kOrangeLater, kWhite);
-        EXPECT_EQ(f.lblQuestion.caption(), f.bank.cell(Table::Question, c.n, f.drawnNo));
-        EXPECT_EQ(f.lblCorrect.caption(), f.bank.cell(Table::CorrectAns, c.n, f.drawnNo));
+        EXPECT_EQ(f.lblQuestion.caption(), f.bank.cell(Table::Question, c.n, f.game.drawnNo));
+        EXPECT_EQ(f.lblCorrect.caption(), f.bank.cell(Table::CorrectAns, c.n, f.game.drawnNo));
         for (int i = 0; i < 4; ++i) {
             EXPECT_TRUE(f.letter(i).visible());
             EXPECT_TRUE(f.letter(i).enabled());
             EXPECT_TRUE(f.lblAnswer[i].enabled());
             EXPECT_TRUE(f.bar(i).enabled());
-            EXPECT_EQ(f.bar(i).picture(), barPicture(f.background, BarRole::Plain));
+            EXPECT_EQ(f.bar(i).picture(), barPicture(f.options.background, BarRole::Plain));
         }
         for (Control* p : {&f.Frame1, &f.Frame3, &f.Image13, &f.lblCaption, &f.Command4})
             EXPECT_FALSE(p->visible()) << p->name();
         EXPECT_TRUE(f.lblQuestion.enabled());
-        EXPECT_TRUE(f.mayWithdraw);
+        EXPECT_TRUE(f.game.mayWithdraw);
         EXPECT_FALSE(f.Timer2.enabled());
         EXPECT_TRUE(f.Timer6.enabled());
     }
@@ -388,11 +388,11 @@ TEST(NextQuestionTest, AtLevelOneShowsTheSameQuestionAndPrizes) {
     Board b({{"FontColor", "2"}});
     FrmSrc& f = b.f();
     startQuietGame(b);
-    const int drawn = f.drawnNo;
+    const int drawn = f.game.drawnNo;
     const std::string question = f.lblQuestion.caption();
     b.random.push({0.99});
     nextQuestion(f);
-    EXPECT_EQ(f.drawnNo, drawn);
+    EXPECT_EQ(f.game.drawnNo, drawn);
     EXPECT_EQ(f.lblQuestion.caption(), question);
     expectPrizeLabels(f, "1", "0", "0", "1000");
     expectRungs(f, 0, kWhite, kOrangeLater); // FontColor 2 highlights in the later orange now
@@ -419,7 +419,7 @@ TEST(GameOverTest, AnnouncesTheAmountAndRestartsTenSecondsLater) {
         startQuietGame(b);
         if (c.question > 1) reachQuestion(f, c.question);
         if (c.withdrawn) {
-            f.hasWithdrawn = true;
+            f.game.hasWithdrawn = true;
             for (Control* p : {&f.Image14, &f.Label22, &f.Command1}) p->setVisible(true);
         } else {
             contestantAnswersWrong(f);
@@ -464,7 +464,7 @@ TEST(GameOverTest, AfterAPersonsWithdrawalTheLadderGivesTheAmount) {
         ASSERT_EQ(f.lblTotal.caption(), "");
         ASSERT_EQ(f.lblAs.caption(), "");
         if (c.withdrawn) {
-            f.hasWithdrawn = true;
+            f.game.hasWithdrawn = true;
             for (Control* p : {&f.Image14, &f.Label22, &f.Command1}) p->setVisible(true);
         } else {
             contestantAnswersWrong(f);
@@ -512,7 +512,7 @@ TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
     winTopPrize(b);
     // No question is drawn for a sixteenth level: question 15 stays on screen.
     EXPECT_EQ(f.lblQNo.caption(), "15");
-    EXPECT_EQ(f.lblQuestion.caption(), f.bank.cell(Table::Question, 15, f.drawnNo));
+    EXPECT_EQ(f.lblQuestion.caption(), f.bank.cell(Table::Question, 15, f.game.drawnNo));
     EXPECT_FALSE(f.lblQuestion.caption().empty());
     EXPECT_EQ(f.lblTotal.caption(), "10000000");
     EXPECT_EQ(f.lblAs.caption(), "10000000");
@@ -529,7 +529,7 @@ TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
         EXPECT_TRUE(f.Label26.visible());
         EXPECT_EQ(f.Image16.picture(), indexed("Image15", t));
         EXPECT_TRUE(f.Image16.visible());
-        EXPECT_EQ(f.celebTick, t + 1);
+        EXPECT_EQ(f.game.celebTick, t + 1);
     }
     EXPECT_EQ(b.store.get("GameCompleted"), "0");
 
@@ -545,7 +545,7 @@ TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(f.lblAnswer[i].caption(), "");
         EXPECT_FALSE(f.letter(i).enabled());
-        EXPECT_EQ(f.bar(i).picture(), barPicture(f.background, BarRole::Plain));
+        EXPECT_EQ(f.bar(i).picture(), barPicture(f.options.background, BarRole::Plain));
     }
     expectRungs(f, -1, kOrangeFirst, kOrangeFirst);
     for (Control* c : {&f.Image9, &f.Image10, &f.Image11}) EXPECT_TRUE(c->enabled()) << c->name();
@@ -555,7 +555,7 @@ TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
     EXPECT_EQ(b.store.get("GameStarted"), "1");
     b.advance(1000); // fourteenth tick
     EXPECT_FALSE(f.Timer15.enabled());
-    EXPECT_EQ(f.celebTick, 0);
+    EXPECT_EQ(f.game.celebTick, 0);
     EXPECT_EQ(b.store.get("GameStarted"), "2");
     expectFreshGame(f);
 }
@@ -573,7 +573,7 @@ TEST(CelebrationTest, TopPrizeEndsTheAnswerBlinkOfQuestionFifteen) {
     EXPECT_TRUE(f.Timer15.enabled());
     EXPECT_FALSE(f.Timer4.enabled());
     b.advance(10000);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).picture(), barPicture(f.background, BarRole::Plain)) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).picture(), barPicture(f.options.background, BarRole::Plain)) << i;
 }
 
 // The friend's sentence about question 15 does not stay on into the next game's question 1.
@@ -596,9 +596,9 @@ TEST(CelebrationTest, HostOkDuringTheCelebrationOnlyAllowsWithdrawing) {
     winTopPrize(b);
     b.advance(3000);
     const std::string board = f.Label26.caption() + f.lblQuestion.caption() + f.lblQNo.caption();
-    f.mayWithdraw = false;
+    f.game.mayWithdraw = false;
     nextQuestion(f);
-    EXPECT_TRUE(f.mayWithdraw);
+    EXPECT_TRUE(f.game.mayWithdraw);
     EXPECT_EQ(f.Label26.caption() + f.lblQuestion.caption() + f.lblQNo.caption(), board);
     EXPECT_FALSE(f.Timer6.enabled());
     EXPECT_TRUE(f.Timer15.enabled());

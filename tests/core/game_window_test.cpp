@@ -59,8 +59,8 @@ TEST(LoadWork, HidesTheCursorAndSetsTheSaverState) {
     EXPECT_LE(board.windows.cursorCount, -6);
     EXPECT_TRUE(board.windows.screenSaverRunning);
     EXPECT_TRUE(board.f().Timer8.enabled());
-    EXPECT_EQ(board.f().curLevel, 1);
-    EXPECT_EQ(board.f().selAns, "E");
+    EXPECT_EQ(board.f().game.curLevel, 1);
+    EXPECT_EQ(board.f().game.selAns, "E");
 }
 
 TEST(Clock, ShowsDateAndTimeTwiceASecondOnlyWhenAsked) {
@@ -134,14 +134,14 @@ TEST(ExitRules, FortyMovesWithinTenSeconds) {
         board.advance(m.pauseMs);
         for (int i = 0; i < m.more; ++i) dispatch(board.f(), Event::MouseMove, "background");
         EXPECT_EQ(board.f().closed, m.closes) << m.quick << "+" << m.more;
-        EXPECT_EQ(board.f().moveCount, m.countAfter) << m.quick << "+" << m.more;
+        EXPECT_EQ(board.f().exitRule.moveCount, m.countAfter) << m.quick << "+" << m.more;
     }
 }
 
 TEST(ExitRules, MovesOverControlsDoNotCount) {
     Board board;
     for (int i = 0; i < 50; ++i) dispatch(board.f(), Event::MouseMove, "Image6");
-    EXPECT_EQ(board.f().moveCount, 0);
+    EXPECT_EQ(board.f().exitRule.moveCount, 0);
     EXPECT_FALSE(board.f().closed);
 }
 
@@ -168,7 +168,7 @@ TEST(ExitRules, AWindowOpenedBeforeMidnightKeepsCountingAfterIt) {
         scheduler.advance(500);
     }
     EXPECT_FALSE(f.closed);
-    EXPECT_EQ(f.moveCount, 39);
+    EXPECT_EQ(f.exitRule.moveCount, 39);
     EXPECT_LT(clock.secondsSinceMidnight(), 20);
     dispatch(f, Event::MouseMove, "background");
     EXPECT_TRUE(f.closed);

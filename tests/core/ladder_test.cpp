@@ -1,7 +1,7 @@
 // The prize ladder: rung captions, prize labels per question, what a game pays, rung colours.
 #include <gtest/gtest.h>
 
-#include "game/ladder.h"
+#include "board/ladder.h"
 
 namespace qzr::ladder {
 namespace {

@@ -17,8 +17,8 @@
 #include "lifelines/phone_friend.h"
 #include "random_source.h"
 #include "scripted_random.h"
-#include "ui/events.h"
-#include "ui/frm_src.h"
+#include "screen/events.h"
+#include "board/frm_src.h"
 
 namespace qzr {
 namespace {
@@ -35,7 +35,7 @@ struct Stage : test::Board {
     // The board as it stands when a question is on screen: all answers offered, all lifelines available.
     void showQuestion(const std::string& correct, int level = 1) {
         FrmSrc& g = f();
-        g.curLevel = static_cast<int16_t>(level);
+        g.game.curLevel = static_cast<int16_t>(level);
         g.lblCorrect.setCaption(correct);
         for (int i = 0; i < 4; ++i) {
             g.lblAnswer[i].setCaption("answer " + letterOf(i));
@@ -72,7 +72,7 @@ void scriptPoll(ScriptedRandom& r, std::array<int, 4> votes, double biasDraw = 0
 // The draw that gives bias unit k at a level.
 double biasFor(int k, int level) { return (k + 0.5) / (25 - level); }
 
-std::array<int, 4> shares(const FrmSrc& f) { return {f.adA, f.adB, f.adC, f.add}; }
+std::array<int, 4> shares(const FrmSrc& f) { return {f.poll.adA, f.poll.adB, f.poll.adC, f.poll.add}; }
 
 std::string offered(FrmSrc& f) {
     std::string s;
@@ -258,8 +258,8 @@ TEST(LifelinesPoll, BiasFavoursTheCorrectAnswerByLevel) {
         scriptPoll(s.random, c.votes, biasFor(c.k, c.level));
         Aud_Poll(s.f());
         EXPECT_EQ(shares(s.f()), c.after);
-        EXPECT_EQ(s.f().adLevel, c.level);
-        EXPECT_EQ(s.f().adIncr, 4 * c.k);
+        EXPECT_EQ(s.f().poll.adLevel, c.level);
+        EXPECT_EQ(s.f().poll.adIncr, 4 * c.k);
         EXPECT_EQ(s.random.draws, 101);
         EXPECT_EQ(s.random.reseeds, 0);
     }
@@ -329,10 +329,10 @@ TEST(LifelinesPoll, LeaderAndRunnerUpWithTheirTieRules) {
         scriptPoll(s.random, c.votes, 0.0);
         Aud_Poll(s.f());
         const FrmSrc& f = s.f();
-        EXPECT_EQ(f.Max1, c.max1);
-        EXPECT_EQ(f.Max1Chr, c.max1Chr);
-        EXPECT_EQ(f.Max2, c.max2);
-        EXPECT_EQ(f.Max2Chr, c.max2Chr);
+        EXPECT_EQ(f.poll.Max1, c.max1);
+        EXPECT_EQ(f.poll.Max1Chr, c.max1Chr);
+        EXPECT_EQ(f.poll.Max2, c.max2);
+        EXPECT_EQ(f.poll.Max2Chr, c.max2Chr);
     }
 }
 
@@ -350,14 +350,14 @@ TEST(LifelinesPoll, VotesAlwaysAddUpTo100AndNoneIsNegative) {
                 ASSERT_EQ(v[0] + v[1] + v[2] + v[3], 100) << level << " " << removed;
                 for (int i = 0; i < 4; ++i) {
                     ASSERT_GE(v[i], 0);
-                    ASSERT_LE(v[i], s.f().Max1);
+                    ASSERT_LE(v[i], s.f().poll.Max1);
                     if (removed.find(letterOf(i)) != std::string::npos) {
                         ASSERT_EQ(v[i], 0);
                     }
                 }
-                ASSERT_EQ(v[indexOf(s.f().Max1Chr)], s.f().Max1);
-                ASSERT_EQ(v[indexOf(s.f().Max2Chr)], s.f().Max2);
-                ASSERT_NE(s.f().Max1Chr, s.f().Max2Chr);
+                ASSERT_EQ(v[indexOf(s.f().poll.Max1Chr)], s.f().poll.Max1);
+                ASSERT_EQ(v[indexOf(s.f().poll.Max2Chr)], s.f().poll.Max2);
+                ASSERT_NE(s.f().poll.Max1Chr, s.f().poll.Max2Chr);
             }
         }
     }
@@ -378,7 +378,7 @@ TEST(LifelinesPoll, BiasWeakensAsTheLevelRises) {
             s.showQuestion(correct, level);
             usePhoneFriend(s.f());
             t.correctShare += shares(s.f())[n % 4];
-            t.correctLeads += s.f().Max1Chr == correct;
+            t.correctLeads += s.f().poll.Max1Chr == correct;
             t.sure += s.f().Label25.caption().rfind("I am sure", 0) == 0;
         }
         return t;
@@ -496,7 +496,7 @@ TEST(LifelinesFriend, FriendAndAudienceRunTwoIndependentPolls) {
     EXPECT_EQ(f.Label25.caption(), "I think the answer is B");
     EXPECT_EQ(f.Label11.caption(), "20");
     EXPECT_EQ(f.Label12.caption(), "60");
-    EXPECT_EQ(f.Max1Chr, "C");
+    EXPECT_EQ(f.poll.Max1Chr, "C");
     EXPECT_EQ(s.random.draws, 202);
 }
 
@@ -530,7 +530,7 @@ TEST(LifelinesBothWays, ClickAndContestantGiveTheSameScreen) {
         decisionTick(byContestant.f());
 
         EXPECT_FALSE(byClick.f().find(c.icon)->enabled());
-        EXPECT_EQ(byContestant.f().autoRoll, static_cast<int>(c.roll * 204) + 1);
+        EXPECT_EQ(byContestant.f().contestant.autoRoll, static_cast<int>(c.roll * 204) + 1);
         EXPECT_EQ(screenOf(byContestant.f()), screenOf(byClick.f()));
         EXPECT_TRUE(byContestant.random.script.empty());
     }

@@ -6,7 +6,7 @@
 
 #include "fixture.h"
 #include "game/game_end.h"
-#include "game/ladder.h"
+#include "board/ladder.h"
 
 namespace qzr {
 namespace {
@@ -18,10 +18,10 @@ struct Playing : test::Board {
         FrmSrc& g = f();
         g.Timer8.setEnabled(false);
         g.Timer9.setEnabled(false);
-        g.curLevel = 4;
+        g.game.curLevel = 4;
         g.lblQNo.setCaption("4");
         g.lblCorrect.setCaption("B");
-        g.selAns = "B";
+        g.game.selAns = "B";
         for (Control* c : {&g.lblLock, &g.lblWith}) c->setVisible(true);
         for (Control* c : {&g.lblLock, &g.lblKya, &g.lblWith, &g.lblExit, &g.Image9, &g.Image10, &g.Image11})
             c->setEnabled(true);
@@ -48,7 +48,7 @@ TEST(LockIn, EveryEntryPointChoosesItsLetterWithTheBlackThemesBars) {
                 SCOPED_TRACE(std::string("theme ") + theme + ", click on " + control);
                 Playing b({{"Background", theme}});
                 b.click(control);
-                EXPECT_EQ(b.f().selAns, letterOf(letter));
+                EXPECT_EQ(b.f().game.selAns, letterOf(letter));
                 std::vector<std::string> want(4, "ImgBlack");
                 want[letter] = "ImgOrange";
                 EXPECT_EQ(b.bars(), want);
@@ -62,7 +62,7 @@ TEST(LockIn, LaterChoiceReplacesTheEarlierOne) {
     Playing b;
     b.click("lblD");
     b.click("lblAnswer(0)");
-    EXPECT_EQ(b.f().selAns, "A");
+    EXPECT_EQ(b.f().game.selAns, "A");
     EXPECT_EQ(b.bars(), (std::vector<std::string>{"ImgOrange", "ImgBlack", "ImgBlack", "ImgBlack"}));
 }
 
@@ -70,7 +70,7 @@ TEST(LockIn, DisabledAnswerControlsIgnoreClicks) {
     test::Board b; // as loaded: the answer controls are disabled until a game starts
     const std::string bar = b.f().ImgC.picture();
     for (const char* control : kEntry[2]) b.click(control);
-    EXPECT_EQ(b.f().selAns, "E");
+    EXPECT_EQ(b.f().game.selAns, "E");
     EXPECT_EQ(b.f().ImgC.picture(), bar);
     EXPECT_FALSE(b.f().Timer5.enabled());
     EXPECT_FALSE(b.f().closed); // a click on a disabled control does not end the saver either
@@ -99,7 +99,7 @@ TEST(LockIn, LockingInFreezesTheBoardOnTheChosenLetter) {
     f.Frame1.setVisible(true); // an audience poll on screen
     b.click("ImgC");
     b.click("lblLock");
-    EXPECT_EQ(f.lockTicks, 0);
+    EXPECT_EQ(f.game.lockTicks, 0);
     EXPECT_TRUE(f.Timer3.enabled());
     EXPECT_FALSE(f.Frame1.visible());
     for (int i = 0; i < 4; ++i) {
@@ -122,7 +122,7 @@ TEST(LockIn, FrozenControlsDoNothingWhenClicked) {
     b.click("lblLock");
     for (const char* control : {"lblA", "lblAnswer(1)", "ImgD", "Image9", "Image10", "Image11", "lblWith", "lblExit"})
         b.click(control);
-    EXPECT_EQ(f.selAns, "C");
+    EXPECT_EQ(f.game.selAns, "C");
     EXPECT_FALSE(f.Frame1.visible());  // no poll
     EXPECT_FALSE(f.Frame3.visible());  // no friend
     EXPECT_TRUE(f.lblLock.visible());  // no withdrawal
@@ -130,7 +130,7 @@ TEST(LockIn, FrozenControlsDoNothingWhenClicked) {
     b.advance(500);
     b.click("lblLock"); // a second lock-in is impossible: the count goes on
     b.advance(500);
-    EXPECT_EQ(f.lockTicks, 1);
+    EXPECT_EQ(f.game.lockTicks, 1);
     dispatch(f, Event::MouseDown, "background");
     EXPECT_TRUE(f.closed);
 }
@@ -138,7 +138,7 @@ TEST(LockIn, FrozenControlsDoNothingWhenClicked) {
 TEST(LockIn, WithoutAChosenLetterOnlyTheRevealStarts) {
     Playing b;
     FrmSrc& f = b.f();
-    f.selAns = "E";
+    f.game.selAns = "E";
     b.click("lblLock");
     EXPECT_TRUE(f.Timer3.enabled());
     EXPECT_TRUE(f.lblLock.enabled());
@@ -190,7 +190,7 @@ TEST(LockInScenario, RightAnswerAtQuestion3) {
         blink.push_back(f.bar(c).picture());
     }
     EXPECT_EQ(blink, (std::vector<std::string>{"ImgGreen", "ImgOrange", "ImgGreen", "ImgOrange"}));
-    EXPECT_EQ(f.curLevel, 3); // the lock-in judged question 3 without raising the level
+    EXPECT_EQ(f.game.curLevel, 3); // the lock-in judged question 3 without raising the level
 
     s.reach(4); // the contestant answered too, and the host panel's OK moved on
     EXPECT_FALSE(f.Timer4.enabled()); // the blink belongs to question 3 only
@@ -234,7 +234,7 @@ TEST(LockInScenario, WrongAnswerAtQuestion7ShowsTheLossOnTheLadder) {
     EXPECT_EQ(f.bar(c).picture(), "ImgBlack");
     // At 39 s the contestant picks the right letter: the blink reads it and turns green and orange.
     s.at(39300);
-    EXPECT_EQ(f.selAns, letterOf(c));
+    EXPECT_EQ(f.game.selAns, letterOf(c));
     EXPECT_EQ(f.bar(c).picture(), "ImgOrange");
 
     s.reach(8); // a person's loss ends nothing: the contestant plays on
@@ -258,7 +258,7 @@ TEST(LockInScenario, RightAnswerAtQuestion15) {
     s.at(78950);
     s.random.push({0.99});
     s.at(79000);
-    ASSERT_TRUE(f.hasWithdrawn);
+    ASSERT_TRUE(f.game.hasWithdrawn);
     s.at(81100);
     EXPECT_TRUE(s.panelShown()); // the suspense goes on over the withdrawal
     EXPECT_EQ(f.lblCaption.caption(), "You are at level 15. You haven't used any lifeline. Very Well Played. ");
@@ -324,7 +324,7 @@ TEST(LockInScenario, ContestantAndAutomaticOkInsideTheSuspense) {
     s.at(53500);
     EXPECT_EQ(f.lblCaption.caption(), "You are at level 10. "); // no second line was ever set in this run
     s.at(54100);
-    EXPECT_EQ(f.curLevel, 11);
+    EXPECT_EQ(f.game.curLevel, 11);
     EXPECT_EQ(f.lblCaption.caption(), "The answer is correct."); // the contestant's reveal
     s.at(55000);
     EXPECT_EQ(f.lblQNo.caption(), "11");

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/ladder.h"
+#include "board/ladder.h"
 #include "settings/settings.h"
 #include "sim.h"
 
@@ -46,27 +46,27 @@ private:
     };
 
     Before snapshot() const {
-        return {f_.curLevel, f_.Command4.visible(), f_.Command1.visible(), f_.Frame1.visible()};
+        return {f_.game.curLevel, f_.Command4.visible(), f_.Command1.visible(), f_.Frame1.visible()};
     }
 
     void afterTick(const Timer& t, const Before& before) {
         if (testing::Test::HasFatalFailure()) return; // one report is enough; the run stops at its next step
-        ASSERT_GE(f_.curLevel, 1);
-        ASSERT_LE(f_.curLevel, 16);
+        ASSERT_GE(f_.game.curLevel, 1);
+        ASSERT_LE(f_.game.curLevel, 16);
         if (f_.Frame1.visible()) {
-            ASSERT_EQ(f_.adA + f_.adB + f_.adC + f_.add, 100) << "poll shown at " << sim_.scheduler.now();
+            ASSERT_EQ(f_.poll.adA + f_.poll.adB + f_.poll.adC + f_.poll.add, 100) << "poll shown at " << sim_.scheduler.now();
             if (!before.pollShown) ++polls;
         }
-        if (&t == &f_.Timer6 && f_.curLevel == before.curLevel + 1) checkChosenLetter();
+        if (&t == &f_.Timer6 && f_.game.curLevel == before.curLevel + 1) checkChosenLetter();
         if (&t == &f_.Timer9) checkOkPress(before);
         if (&t == &f_.Timer8 || &t == &f_.Timer16 || &t == &f_.Timer15) checkGameStart();
     }
 
     // The contestant has just chosen a letter: never one that fifty-fifty removed.
     void checkChosenLetter() {
-        const int i = indexOf(f_.selAns);
-        ASSERT_GE(i, 0) << "chosen: '" << f_.selAns << "'";
-        ASSERT_TRUE(f_.letter(i).visible()) << "removed letter " << f_.selAns << " chosen";
+        const int i = indexOf(f_.game.selAns);
+        ASSERT_GE(i, 0) << "chosen: '" << f_.game.selAns << "'";
+        ASSERT_TRUE(f_.letter(i).visible()) << "removed letter " << f_.game.selAns << " chosen";
         if (!f_.letter(0).visible() || !f_.letter(1).visible() || !f_.letter(2).visible() || !f_.letter(3).visible())
             ++fiftyFifties;
     }
@@ -78,13 +78,13 @@ private:
             ++wins;
         } else if (!before.hostOk && before.messageOk) {
             // A wrong answer has raised curLevel past the question lost; a withdrawal has not.
-            const int64_t amount = f_.hasWithdrawn ? ladder::payAfterWithdraw(f_.curLevel)
-                                                   : ladder::payAfterWrong(f_.curLevel - 1);
+            const int64_t amount = f_.game.hasWithdrawn ? ladder::payAfterWithdraw(f_.game.curLevel)
+                                                   : ladder::payAfterWrong(f_.game.curLevel - 1);
             ASSERT_EQ(f_.Label22.caption(),
                       "You have won " + std::to_string(amount) + " .... Thanks for playing !!!");
             ASSERT_TRUE(f_.Timer16.enabled());
             endGame();
-            if (f_.hasWithdrawn) ++withdrawals;
+            if (f_.game.hasWithdrawn) ++withdrawals;
         }
     }
 

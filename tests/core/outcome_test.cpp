@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fixture.h"
-#include "game/ladder.h"
+#include "board/ladder.h"
 #include "game/outcome.h"
 
 namespace qzr {
@@ -23,10 +23,10 @@ struct Quiet : test::Board {
     // Question `qNo` (the caption of lblQNo) on screen as a game shows it, `correct` being right.
     void show(const std::string& qNo, const std::string& correct, int curLevel) {
         FrmSrc& g = f();
-        g.curLevel = static_cast<int16_t>(curLevel);
+        g.game.curLevel = static_cast<int16_t>(curLevel);
         g.lblQNo.setCaption(qNo);
         g.lblCorrect.setCaption(correct);
-        g.selAns = correct;
+        g.game.selAns = correct;
         for (Control* c : {&g.Label2, &g.Label3, &g.Label4, &g.Label5, &g.lblTotal, &g.lblAs, &g.lblQNo, &g.lblFor,
                            &g.lblLock, &g.lblWith})
             c->setVisible(true);
@@ -42,9 +42,9 @@ struct Quiet : test::Board {
     void lockWith(const std::string& letter) {
         click(letter == "A" ? "lblA" : letter == "B" ? "lblB" : letter == "C" ? "lblC" : "lblD");
         click("lblLock");
-        f().hostMsg1 = "M1";
-        f().hostMsg2 = "M2";
-        f().hostMsg3 = "M3";
+        f().host.hostMsg1 = "M1";
+        f().host.hostMsg2 = "M2";
+        f().host.hostMsg3 = "M3";
     }
 
     std::string panel() {
@@ -103,7 +103,7 @@ TEST(LockReveal, TickTableByQuestionNumber) {
             EXPECT_EQ(b.lossShown(), decided && !c.right) << "after " << second << " s";
             for (Control* p : {&f.Image13, &f.lblCaption, &f.Command4}) p->setVisible(false);
         }
-        EXPECT_EQ(f.lockTicks, c.outcomeAt ? c.outcomeAt : 11);
+        EXPECT_EQ(f.game.lockTicks, c.outcomeAt ? c.outcomeAt : 11);
     }
 }
 
@@ -162,13 +162,13 @@ TEST(LockReveal, ContestantsChoiceAtQuestion15SilencesTheReveal) {
     b.lockWith("B");
     b.advance(3000);
     EXPECT_EQ(b.panel(), "shown: M1 M2");
-    f.curLevel = 16; // the contestant chose at question 15
+    f.game.curLevel = 16; // the contestant chose at question 15
     f.Image13.setVisible(false);
     b.advance(8000);
     EXPECT_EQ(b.panel(), "hidden: M1 M2");
     EXPECT_TRUE(f.Timer3.enabled()); // keeps ticking, without effect
     EXPECT_FALSE(f.Timer4.enabled());
-    EXPECT_EQ(f.lockTicks, 11);
+    EXPECT_EQ(f.game.lockTicks, 11);
 }
 
 TEST(LockReveal, EndlessRevealNeverReplaysItsSteps) {
@@ -178,14 +178,14 @@ TEST(LockReveal, EndlessRevealNeverReplaysItsSteps) {
     FrmSrc& f = b.f();
     b.show("15", "B", 15);
     b.lockWith("B");
-    f.curLevel = 16;
+    f.game.curLevel = 16;
     b.advance(40000 * 1000LL);
     b.show("3", "B", 1); // a later game's question 1 .. 4: its outcome tick has long passed
     f.Image13.setVisible(false);
     b.advance(70000 * 1000LL);
     EXPECT_FALSE(f.Image13.visible());
     EXPECT_FALSE(f.Timer4.enabled());
-    EXPECT_EQ(f.lockTicks, 32767);
+    EXPECT_EQ(f.game.lockTicks, 32767);
 }
 
 struct LossCase {
@@ -268,7 +268,7 @@ TEST(AnswerBlink, FollowsTheLettersAsTheyChange) {
     b.lockWith("D");
     b.advance(1000);
     EXPECT_EQ(blink(b, 2), (std::vector<std::string>{"ImgGreen", "ImgBlack"}));
-    f.selAns = "C"; // the contestant chose the right letter meanwhile
+    f.game.selAns = "C"; // the contestant chose the right letter meanwhile
     EXPECT_EQ(blink(b, 2), (std::vector<std::string>{"ImgGreen", "ImgOrange"}));
     f.lblCorrect.setCaption("A"); // another question: its correct bar blinks
     b.advance(300);

@@ -83,10 +83,10 @@ TEST(SettingsAtLoad, PreviewCountsNothing) {
 TEST(SettingsAtLoad, EmptyStoreGivesTheOutOfTheBoxGame) {
     test::Board board;
     FrmSrc& f = board.f();
-    EXPECT_EQ(f.qzr, 1); // Blinking
+    EXPECT_EQ(f.options.qzr, 1); // Blinking
     EXPECT_EQ(f.backColor(), (Color{64, 64, 192}));
     EXPECT_FALSE(f.Image9.visible());
-    EXPECT_EQ(f.rollMax, 173);
+    EXPECT_EQ(f.contestant.rollMax, 173);
     EXPECT_FALSE(f.Timer17.enabled());
     EXPECT_EQ(f.lblStart.foreColor(), (Color{255, 128, 0}));
     EXPECT_TRUE(f.Label27.visible());
@@ -98,17 +98,17 @@ TEST(SettingsAtLoad, UnconvertibleTextsKeepTheStartValues) {
     FrmSrc& f = board.f();
     EXPECT_EQ(f.backColor(), (Color{224, 32, 64})); // 0 is Red
     EXPECT_EQ(f.lblStart.foreColor(), (Color{255, 128, 255})); // 0 acts as combination 3
-    EXPECT_EQ(f.qzr, 0);                                       // Fast
+    EXPECT_EQ(f.options.qzr, 0);                                       // Fast
     EXPECT_FALSE(f.Label27.visible());
     EXPECT_TRUE(f.Image9.visible()); // 0 is not 2: lifelines on
-    EXPECT_EQ(f.rollMax, 204);
+    EXPECT_EQ(f.contestant.rollMax, 204);
     EXPECT_FALSE(f.Timer17.enabled());
 }
 
 TEST(SettingsAtLoad, LifelinesZeroShowsTheIconsAndOptionThreeIsShowLike) {
     test::Board board({{"Lifelines", "0"}, {"Option", "3"}});
     EXPECT_TRUE(board.f().Image11.visible());
-    EXPECT_EQ(board.f().qzr, 2);
+    EXPECT_EQ(board.f().options.qzr, 2);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "host/game_window.h"
 #include "host/startup.h"
 #include "settings/settings.h"
-#include "ui/events.h"
+#include "screen/events.h"
 
 namespace qzr::sim {
 
@@ -202,40 +202,40 @@ void Simulation::dump(std::ostream& out) {
         out << t->name() << ".enabled=" << (t->enabled() ? 1 : 0) << '\n' << t->name() << ".interval=" << t->interval() << '\n';
     auto v = [&out](const char* name, const auto& x) { out << "frmSrc." << name << '=' << x << '\n'; };
     v("isPreview", f.isPreview ? 1 : 0);
-    v("curLevel", f.curLevel);
-    v("selAns", f.selAns);
-    v("drawnNo", f.drawnNo);
-    v("mayWithdraw", f.mayWithdraw ? 1 : 0);
-    v("hasWithdrawn", f.hasWithdrawn ? 1 : 0);
-    v("blinkOn", f.blinkOn);
-    v("blinkCount", f.blinkCount);
-    v("zxcv", f.zxcv);
-    v("lockTicks", f.lockTicks);
-    v("flip2", f.flip2);
-    v("celebTick", f.celebTick);
-    v("qzr", f.qzr);
-    v("fontColor", f.fontColor);
-    v("background", f.background);
-    v("lifelines", f.lifelines);
-    v("textBlinking", f.textBlinking);
-    v("dateTime", f.dateTime ? 1 : 0);
-    v("rollMax", f.rollMax);
-    v("autoRoll", f.autoRoll);
-    v("waitTicks", f.waitTicks);
-    v("ll", f.ll);
-    v("hostMsg1", f.hostMsg1);
-    v("hostMsg2", f.hostMsg2);
-    v("hostMsg3", f.hostMsg3);
-    v("adA", f.adA);
-    v("adB", f.adB);
-    v("adC", f.adC);
-    v("add", f.add);
-    v("Max1", f.Max1);
-    v("Max1Chr", f.Max1Chr);
-    v("Max2", f.Max2);
-    v("Max2Chr", f.Max2Chr);
-    v("moveCount", f.moveCount);
-    v("moveStart", f.moveStart);
+    v("curLevel", f.game.curLevel);
+    v("selAns", f.game.selAns);
+    v("drawnNo", f.game.drawnNo);
+    v("mayWithdraw", f.game.mayWithdraw ? 1 : 0);
+    v("hasWithdrawn", f.game.hasWithdrawn ? 1 : 0);
+    v("blinkOn", f.game.blinkOn);
+    v("blinkCount", f.game.blinkCount);
+    v("zxcv", f.game.zxcv);
+    v("lockTicks", f.game.lockTicks);
+    v("flip2", f.game.flip2);
+    v("celebTick", f.game.celebTick);
+    v("qzr", f.options.qzr);
+    v("fontColor", f.options.fontColor);
+    v("background", f.options.background);
+    v("lifelines", f.options.lifelines);
+    v("textBlinking", f.options.textBlinking);
+    v("dateTime", f.options.dateTime ? 1 : 0);
+    v("rollMax", f.contestant.rollMax);
+    v("autoRoll", f.contestant.autoRoll);
+    v("waitTicks", f.contestant.waitTicks);
+    v("ll", f.contestant.ll);
+    v("hostMsg1", f.host.hostMsg1);
+    v("hostMsg2", f.host.hostMsg2);
+    v("hostMsg3", f.host.hostMsg3);
+    v("adA", f.poll.adA);
+    v("adB", f.poll.adB);
+    v("adC", f.poll.adC);
+    v("add", f.poll.add);
+    v("Max1", f.poll.Max1);
+    v("Max1Chr", f.poll.Max1Chr);
+    v("Max2", f.poll.Max2);
+    v("Max2Chr", f.poll.Max2Chr);
+    v("moveCount", f.exitRule.moveCount);
+    v("moveStart", f.exitRule.moveStart);
     out << "cursor.count=" << windows.cursorCount << '\n';
     out << "screensaver.running=" << (windows.screenSaverRunning ? 1 : 0) << '\n';
 }

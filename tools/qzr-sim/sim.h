@@ -13,7 +13,7 @@
 #include "memory_settings_store.h"
 #include "random_source.h"
 #include "recording_window_services.h"
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 #include "virtual_clock.h"
 
 namespace qzr::sim {

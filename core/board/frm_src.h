@@ -149,39 +149,53 @@ public:
 
     questions::Bank bank;
 
-    // Settings read at load.
-    int16_t fontColor = 0;
-    bool dateTime = false;
-    int16_t qzr = 0;          // game type minus 1: 0 Fast, 1 Blinking, 2 show-like
-    int16_t background = 0;   // 1 Black, 2 Blue, other Red
-    int16_t lifelines = 0;    // 2 off, other on
-    int16_t textBlinking = 0; // 1 blinks
+    // The options, read once at load.
+    struct Options {
+        int16_t fontColor = 0;
+        bool dateTime = false;
+        int16_t qzr = 0;          // game type minus 1: 0 Fast, 1 Blinking, 2 show-like
+        int16_t background = 0;   // 1 Black, 2 Blue, other Red
+        int16_t lifelines = 0;    // 2 off, other on
+        int16_t textBlinking = 0; // 1 blinks
+    } options;
 
-    // Game state.
-    int16_t curLevel = 1;
-    std::string selAns = "E";
-    int drawnNo = 0;
-    bool mayWithdraw = false, hasWithdrawn = false;
-    int blinkOn = 0, blinkCount = 0, zxcv = 0;
-    int16_t lockTicks = 0;
-    int flip2 = 0;
-    int16_t celebTick = 0;
+    // The game on screen: the question, the chosen letter, the reveals' counters.
+    struct Game {
+        int16_t curLevel = 1;
+        std::string selAns = "E";
+        int drawnNo = 0;
+        bool mayWithdraw = false, hasWithdrawn = false;
+        int blinkOn = 0, blinkCount = 0, zxcv = 0;
+        int16_t lockTicks = 0;
+        int flip2 = 0;
+        int16_t celebTick = 0;
+    } game;
 
-    // Contestant.
-    int rollMax = 173, autoRoll = 0;
-    int cutRight = 0, cutA = 0, cutB = 0, cutC = 0, cutD = 175;
-    int waitTicks = 0;
-    std::string hostMsg1, hostMsg2, hostMsg3;
-    int ll = 0;
+    // The computer contestant: its roll, the level's thresholds, the lifeline wait.
+    struct Contestant {
+        int rollMax = 173, autoRoll = 0;
+        int cutRight = 0, cutA = 0, cutB = 0, cutC = 0, cutD = 175;
+        int waitTicks = 0;
+        int ll = 0; // lifelines still available, as the host counts them
+    } contestant;
 
-    // Audience poll.
-    int adA = 0, adB = 0, adC = 0, add = 0, adI = 0, adVar = 0, adLevel = 0, adIncr = 0;
-    int Max1 = 0, Max2 = 0;
-    std::string Max1Chr, Max2Chr;
+    // The host's lines before a show-like reveal.
+    struct HostLines {
+        std::string hostMsg1, hostMsg2, hostMsg3;
+    } host;
 
-    // Exit rule.
-    int16_t moveCount = 0;
-    int32_t moveStart = 0;
+    // The last audience poll, shown or asked by the friend.
+    struct Poll {
+        int adA = 0, adB = 0, adC = 0, add = 0, adI = 0, adVar = 0, adLevel = 0, adIncr = 0;
+        int Max1 = 0, Max2 = 0;
+        std::string Max1Chr, Max2Chr;
+    } poll;
+
+    // The pointer-movement exit rule.
+    struct ExitRule {
+        int16_t moveCount = 0;
+        int32_t moveStart = 0;
+    } exitRule;
 
     // The letters' controls by index 0..3 (A..D).
     Control& letter(int i) { return *std::array<Control*, 4>{&lblA, &lblB, &lblC, &lblD}[i]; }

@@ -1,7 +1,7 @@
 // The game screen as it is created: captions, fonts, colours, visibility and containers of every control.
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 
-#include "game/ladder.h"
+#include "board/ladder.h"
 
 namespace qzr {
 

@@ -1,5 +1,5 @@
 // The event table of the game screen, like a form's list of event procedures.
-#include "ui/events.h"
+#include "screen/events.h"
 
 #include <functional>
 #include <map>
@@ -15,7 +15,7 @@
 #include "lifelines/audience_poll.h"
 #include "lifelines/fifty_fifty.h"
 #include "lifelines/phone_friend.h"
-#include "ui/frm_src.h"
+#include "board/frm_src.h"
 #include "ui/title_blink.h"
 
 namespace qzr {

@@ -1,5 +1,5 @@
 // Prize tables of the ladder.
-#include "game/ladder.h"
+#include "board/ladder.h"
 
 namespace qzr::ladder {
 
