@@ -1,10 +1,10 @@
-// The game screen's window: paints the core's controls, hands input to its event table, drives its timers.
+// The game screen's window: shows a running game screen, hands it a person's input and drives it in real time.
 #pragma once
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QWidget>
 
-#include "board/frm_src.h"
+#include "real_time_driver.h"
+#include "screen/game_screen.h"
+#include "screen_painter.h"
 
 namespace qzr::gui {
 
@@ -14,7 +14,7 @@ class GameWidget : public QWidget {
     Q_OBJECT
 public:
     // `windows` sets the pointer shape; without it (an offscreen picture) the pointer is left alone.
-    GameWidget(FrmSrc& form, X11WindowServices* windows);
+    GameWidget(GameScreen& screen, X11WindowServices* windows);
 
     // Starts real time at the end of the load work: the timers run from now on.
     void start();
@@ -31,29 +31,16 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    // A box of control `c` (its bounds now or before a change) in window pixels.
-    QRectF pixels(const Bounds& b, const Control& c) const;
-    QRectF pixelsOf(const Control& c) const;
-    // The top-left corner of the frame holding a control, in window pixels (0, 0 without a frame).
-    QPointF frameOrigin(const Control& c) const;
-    QRectF reach(const QRectF& box, const Control& c) const;
-    double px(double twips) const;
-    void changed(const Change& c);
-    void paintControl(QPainter& p, const Control& c);
-    void paintLabel(QPainter& p, const Control& c, const QRectF& r);
-    void drawCaption(QPainter& p, const QRectF& r, const QString& text);
-    void paintImage(QPainter& p, const Control& c, const QRectF& r);
-    void paintButton(QPainter& p, const Control& c, const QRectF& r);
-    Control* controlAt(QPointF pos) const;
-    // Brings the scheduler to the real time, then runs `handler`, then arms the next tick.
-    template <class F> void inRealTime(F&& handler);
-    void arm();
+    const Control* controlAt(QPointF pos) const;
+    // A person's action at this moment of real time; the window closes when the screen has.
+    void input(const std::function<void()>& action);
+    void afterTime();
 
-    FrmSrc& form_;
+    GameScreen& screen_;
     X11WindowServices* windows_;
-    QElapsedTimer clock_;
-    QTimer tick_;
-    Control* pressed_ = nullptr;
+    ScreenPainter painter_;
+    RealTimeDriver driver_;
+    const Control* pressed_ = nullptr;
 };
 
 } // namespace qzr::gui

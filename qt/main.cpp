@@ -8,18 +8,13 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "forms/timer.h"
-#include "game_widget.h"
-#include "host/game_window.h"
-#include "host/startup.h"
-#include "real_clock.h"
-#include "ini_settings_store.h"
-#include "screen/events.h"
-#include "x11_window_services.h"
-#if __has_include("dialogs/options_dialog.h")
 #include "dialogs/options_dialog.h"
-#define QZR_HAVE_OPTIONS_DIALOG 1
-#endif
+#include "game_widget.h"
+#include "host/startup.h"
+#include "ini_settings_store.h"
+#include "real_clock.h"
+#include "screen/game_screen.h"
+#include "x11_window_services.h"
 
 namespace {
 
@@ -47,23 +42,17 @@ public:
           services_{store_, random_, clock_, windows_, screen(), QCoreApplication::applicationDirPath().toStdString(),
                     QZR_INSTALL_BINDIR} {}
 
-    void showOptionsDialog() override {
-#ifdef QZR_HAVE_OPTIONS_DIALOG
-        qzr::gui::showOptionsDialog(store_);
-#endif
-    }
+    void showOptionsDialog() override { qzr::gui::showOptionsDialog(store_); }
 
     void createGameScreen(bool isPreview) override {
-        form_ = std::make_unique<qzr::FrmSrc>(services_, scheduler_, isPreview);
-        widget_ = std::make_unique<qzr::gui::GameWidget>(*form_, &windows_);
+        screen_ = std::make_unique<qzr::GameScreen>(services_, isPreview);
+        widget_ = std::make_unique<qzr::gui::GameWidget>(*screen_, &windows_);
         windows_.setWindow(widget_.get());
         windows_.onParentDestroyed = [this] {
-            qzr::host::close(*form_);
+            screen_->close();
             QCoreApplication::exit(0);
         };
         QObject::connect(widget_.get(), &qzr::gui::GameWidget::closed, [] { QCoreApplication::exit(0); });
-        qzr::wireTimers(*form_);
-        qzr::host::load(*form_);
         widget_->setGeometry(0, 0, services_.screen.widthPx, services_.screen.heightPx);
         if (!isPreview) widget_->show();
         widget_->start();
@@ -90,8 +79,7 @@ private:
     qzr::gui::X11WindowServices windows_;
     qzr::ClockSeededRandom random_;
     qzr::Services services_;
-    qzr::Scheduler scheduler_;
-    std::unique_ptr<qzr::FrmSrc> form_;
+    std::unique_ptr<qzr::GameScreen> screen_;
     std::unique_ptr<qzr::gui::GameWidget> widget_;
 };
 

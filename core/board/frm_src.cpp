@@ -1,6 +1,7 @@
 // The game screen as it is created: captions, fonts, colours, visibility and containers of every control.
 #include "board/frm_src.h"
 
+
 #include "board/ladder.h"
 
 namespace qzr {
@@ -87,15 +88,10 @@ FrmSrc::FrmSrc(Services& services, Scheduler& sched, bool preview)
     Label25.font(kDefaultFace, 12).colors(kBlack).container = &Frame3;
 }
 
-Timer* FrmSrc::timer(const std::string& name) {
-    for (Timer* t : timers())
-        if (t->name() == name) return t;
-    return nullptr;
-}
-
-std::array<Timer*, 14> FrmSrc::timers() {
+std::array<const Timer*, 14> FrmSrc::timers() const {
     return {&Timer19, &Timer17, &Timer8, &Timer16, &Timer6, &Timer18, &Timer12,
             &Timer2,  &Timer13, &Timer9, &Timer15, &Timer5, &Timer3,  &Timer4};
 }
+
 
 } // namespace qzr

@@ -200,8 +200,11 @@ public:
     // The letters' controls by index 0..3 (A..D).
     Control& letter(int i) { return *std::array<Control*, 4>{&lblA, &lblB, &lblC, &lblD}[i]; }
     Control& bar(int i) { return *std::array<Control*, 4>{&ImgA, &ImgB, &ImgC, &ImgD}[i]; }
-    Timer* timer(const std::string& name);
-    std::array<Timer*, 14> timers();
+    const Control& letter(int i) const { return *std::array<const Control*, 4>{&lblA, &lblB, &lblC, &lblD}[i]; }
+    const Control& bar(int i) const { return *std::array<const Control*, 4>{&ImgA, &ImgB, &ImgC, &ImgD}[i]; }
+    // Fifty-fifty, phone a friend, audience poll.
+    std::array<Control*, 3> lifelineIcons() { return {&Image9, &Image10, &Image11}; }
+    std::array<const Timer*, 14> timers() const;
 };
 
 // "A".."D" for 0..3.

@@ -31,7 +31,9 @@ Control::Control(Form& form, std::string name, Kind kind, Bounds d)
     form.add(this);
 }
 
-void Control::changed(Prop p, const Bounds& before) { form_->report({this, p, before}); }
+Control::~Control() { form_->remove(this); }
+
+void Control::changed(Prop p, const Bounds& before) { form_->report({form_, this, p, before}); }
 
 #define QZR_SETTER(fn, member, prop)                 \
     void Control::fn(decltype(member) v) {           \
@@ -107,14 +109,36 @@ Control* Form::find(const std::string& name) const {
 void Form::setBackColor(Color c) {
     if (back_ == c) return;
     back_ = c;
-    report({nullptr, Prop::BackColor, {}});
+    report({this, nullptr, Prop::BackColor, {}});
 }
 
-void Form::raise(Control& c) {
-    auto it = std::find(controls_.begin(), controls_.end(), &c);
-    if (it == controls_.end()) return;
-    controls_.erase(it);
-    controls_.push_back(&c);
+void Form::remove(const Control* c) { std::erase(controls_, c); }
+
+void Control::containerOrigin(double& left, double& top) const {
+    left = top = 0;
+    for (const Control* p = container; p; p = p->container) {
+        left += p->bounds().left;
+        top += p->bounds().top;
+    }
+}
+
+Bounds Control::windowBounds() const {
+    Bounds b = bounds_;
+    double left, top;
+    containerOrigin(left, top);
+    b.left += left;
+    b.top += top;
+    return b;
+}
+
+Control* Form::controlAt(double x, double y) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) { // top first
+        Control* c = *it;
+        if (!c->shown() || c->kind() == Kind::Line) continue;
+        const Bounds b = c->windowBounds();
+        if (x >= b.left && x < b.left + b.width && y >= b.top && y < b.top + b.height) return c;
+    }
+    return nullptr;
 }
 
 } // namespace qzr

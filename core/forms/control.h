@@ -28,6 +28,10 @@ class Form;
 class Control {
 public:
     Control(Form& form, std::string name, Kind kind, Bounds design);
+    // A control belongs to its form for the form's whole life: it is neither copied nor moved.
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    ~Control();
 
     const std::string& name() const { return name_; }
     Kind kind() const { return kind_; }
@@ -75,6 +79,10 @@ public:
     bool shown() const;
     // Usable by the mouse: shown and enabled, and inside enabled containers.
     bool active() const;
+    // Where the frame holding the control sits in the window (0, 0 for a control on the window itself).
+    void containerOrigin(double& left, double& top) const;
+    // The control's box in window twips, its containers' positions added.
+    Bounds windowBounds() const;
 
 private:
     void changed(Prop p, const Bounds& before);
@@ -91,6 +99,7 @@ private:
 
 // One change of one property, reported to whoever watches the window.
 struct Change {
+    const Form* form;
     const Control* control; // null for the window itself
     Prop prop;
     Bounds before;          // the control's bounds before the change (for repainting the old area)
@@ -118,12 +127,14 @@ public:
 
     std::function<void(const Change&)> onChange;
 
-    // Brings a control to the top of the stacking order.
-    void raise(Control& c);
+    // The control under a point of the window (twips), or null for the background: the topmost shown one,
+    // so children of a frame, made after it, before the frame. Lines take no clicks.
+    Control* controlAt(double x, double y) const;
 
 private:
     friend class Control;
     void add(Control* c) { controls_.push_back(c); }
+    void remove(const Control* c);
     void report(const Change& c) { if (onChange) onChange(c); }
 
     std::string name_, caption_;

@@ -9,6 +9,8 @@ Timer::Timer(Scheduler& scheduler, std::string name, int intervalMs, bool enable
     scheduler.timers_.push_back(this);
 }
 
+Timer::~Timer() { std::erase(scheduler_->timers_, this); }
+
 void Timer::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
@@ -39,6 +41,7 @@ void Scheduler::advanceTo(int64_t t) {
         now_ = next->due_;
         next->due_ = now_ + next->interval_;
         if (next->onTick) next->onTick();
+        if (onTicked) onTicked(*next);
     }
     if (t > now_) now_ = t;
 }

@@ -14,8 +14,10 @@ class Scheduler;
 class Timer {
 public:
     Timer(Scheduler& scheduler, std::string name, int intervalMs, bool enabled);
+    // A timer stays with its scheduler for its whole life, and leaves it when it goes.
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
+    ~Timer();
 
     const std::string& name() const { return name_; }
     int interval() const { return interval_; }
@@ -38,6 +40,11 @@ private:
 // Fires due ticks in time order; ticks due at the same instant fire in the order the timers were created.
 class Scheduler {
 public:
+    Scheduler() = default;
+    // Timers hold on to their scheduler: it is neither copied nor moved.
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
     int64_t now() const { return now_; }
 
     // Runs every tick due up to now + ms, then sets the time to now + ms.
@@ -48,9 +55,10 @@ public:
 
     // After halt no tick fires any more (the window has closed).
     void halt() { halted_ = true; }
-    bool halted() const { return halted_; }
 
     std::function<void(const Timer&)> onTimerChange;
+    // After every tick, with the timer that ticked.
+    std::function<void(const Timer&)> onTicked;
 
 private:
     friend class Timer;

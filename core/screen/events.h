@@ -1,6 +1,7 @@
 // The game screen's event table: which handler a click, a pointer movement, a key or a timer tick runs.
 #pragma once
-#include <string>
+#include <functional>
+#include <vector>
 
 namespace qzr {
 class Control;
@@ -8,18 +9,25 @@ class FrmSrc;
 
 enum class Event { Click, MouseMove, MouseDown };
 
-// Connects every timer of the game screen to its tick handler.
-void wireTimers(FrmSrc& f);
-// An event on a control by name, or on "background". A hidden or disabled control does nothing.
-// Returns false when the name is unknown.
-bool dispatch(FrmSrc& f, Event event, const std::string& name);
-// A key pressed anywhere.
-void keyDown(FrmSrc& f);
-// The control under a point of the window (twips), or null for the background: the topmost shown one,
-// children of a frame before the frame.
-Control* hitTest(FrmSrc& f, double x, double y);
-// Where the frame holding a control sits in the window (twips): 0, 0 for a control on the window itself.
-void containerOrigin(const Control& c, double& left, double& top);
-// The window's top-left corner of a control, adding its container's position.
-void absolutePosition(const Control& c, double& left, double& top);
+// The handlers of one form's controls, like a form's list of event procedures.
+class EventTable {
+public:
+    // Builds the table for `f` and connects every timer of it to its tick handler.
+    explicit EventTable(FrmSrc& f);
+
+    // An event on a control, or on the background (null). A hidden or disabled control does nothing,
+    // and nothing happens once the screen has closed.
+    void dispatch(Event event, const Control* c) const;
+    // A key pressed anywhere.
+    void keyDown() const;
+
+private:
+    struct Row {
+        const Control* control; // null: the background
+        Event event;
+        std::function<void(FrmSrc&)> handler;
+    };
+    FrmSrc& f_;
+    std::vector<Row> rows_;
+};
 } // namespace qzr

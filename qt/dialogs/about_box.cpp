@@ -11,10 +11,7 @@
 
 #include "dialogs/dialog_kit.h"
 
-#if defined(QZR_HAVE_ARTWORK) && __has_include("artwork/artwork.h")
 #include "artwork/artwork.h"
-#define QZR_ABOUT_PICTURES 1
-#endif
 
 namespace qzr::gui {
 
@@ -22,16 +19,11 @@ namespace {
 // A sizable border: the window manager draws it and the title bar around the client area.
 constexpr double kSizableBorderTwips = 120;
 
-// A stock picture at `size` pixels, crisp on high-density screens; empty without the artwork.
+// A stock picture at `size` pixels, crisp on high-density screens.
 QPixmap picture(const std::string& name, QSize size, qreal ratio) {
-#ifdef QZR_ABOUT_PICTURES
     QPixmap pm = art::picture(QString::fromStdString(name), size * ratio);
     pm.setDevicePixelRatio(ratio);
     return pm;
-#else
-    (void)name, (void)size, (void)ratio;
-    return {};
-#endif
 }
 } // namespace
 
@@ -46,7 +38,8 @@ void showAboutBox() {
 }
 
 AboutBox::AboutBox()
-    : QWidget(nullptr, Qt::Window), form_(scheduler_, registry_, desktop_), dpi_(kit::logicalDpi()) {
+    : QWidget(nullptr, Qt::Window), form_(scheduler_, registry_, desktop_), dpi_(kit::logicalDpi()),
+      driver_([this](int64_t ms) { scheduler_.advanceTo(ms); }, [this] { return scheduler_.nextDue(); }) {
     setObjectName(QString::fromStdString(form_.name()));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromStdString(form_.caption()));
@@ -74,17 +67,11 @@ AboutBox::AboutBox()
             [this] { aboutOkClick(form_); });
     aboutLoad(form_);
 
-    // Each timeout of the real timer runs the torch's next tick, so no frame is ever skipped.
-    torchTimer_.setTimerType(Qt::PreciseTimer);
-    torchTimer_.setInterval(form_.Timer1.interval());
-    connect(&torchTimer_, &QTimer::timeout, this, [this] {
-        if (auto due = scheduler_.nextDue()) scheduler_.advanceTo(*due);
-    });
-    torchTimer_.start();
+    driver_.start();
 }
 
 AboutBox::~AboutBox() {
-    torchTimer_.stop();
+    driver_.stop();
     aboutTerminate(form_);
     form_.onChange = nullptr;
 }
@@ -100,7 +87,7 @@ void AboutBox::build() {
         if (torch && c != &form_.Image1[0]) continue;
         QWidget* w = create(*c);
         w->setObjectName(QString::fromStdString(torch ? "Image1" : c->name()));
-        w->setFont(kit::fontOf(*c));
+        w->setFont(fontOf(*c));
         QRect r = kit::rectOf(*c, dpi_);
         if (c == &form_.Label2 || c == &form_.Label3)
             // The whole address stays readable when the face is wider than the design width.

@@ -4,11 +4,11 @@
 #include <map>
 
 #include <QPixmap>
-#include <QTimer>
 #include <QWidget>
 
 #include "dialogs/desktop.h"
 #include "forms/timer.h"
+#include "real_time_driver.h"
 #include "ui/about.h"
 
 class QLabel;
@@ -35,7 +35,7 @@ private:
     Scheduler scheduler_;
     About form_;
     double dpi_;
-    QTimer torchTimer_;
+    RealTimeDriver driver_;
     QLabel* torch_ = nullptr;
     std::array<QPixmap, 7> torchFrames_;
     std::map<const Control*, QWidget*> widgets_;

@@ -15,38 +15,21 @@ double logicalDpi() {
     return s ? s->logicalDotsPerInch() : 96.0;
 }
 
-int px(double twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
-
 QRect rectOf(const Control& c, double dpi) {
     const Bounds& b = c.bounds();
-    const int left = px(b.left, dpi), top = px(b.top, dpi);
+    const int left = roundPixels(b.left, dpi), top = roundPixels(b.top, dpi);
     // Right and bottom edges rounded on their own, so neighbours meet without gaps.
-    return QRect(left, top, px(b.left + b.width, dpi) - left, px(b.top + b.height, dpi) - top);
+    return QRect(left, top, roundPixels(b.left + b.width, dpi) - left, roundPixels(b.top + b.height, dpi) - top);
 }
 
 QSize clientSize(const Form& f, double borderTwips, double dpi) {
-    return QSize(px(f.width - borderTwips, dpi), px(f.height - borderTwips, dpi));
-}
-
-QColor qcolor(Color c) { return QColor(c.r, c.g, c.b); }
-
-QFont fontOf(const Control& c) {
-    QFont font;
-    if (c.fontFace == "MS Sans Serif")
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("Arial"),
-                          QStringLiteral("DejaVu Sans")});
-    else
-        font.setFamily(QString::fromStdString(c.fontFace));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(c.fontSize());
-    font.setBold(c.bold);
-    return font;
+    return QSize(roundPixels(f.width - borderTwips, dpi), roundPixels(f.height - borderTwips, dpi));
 }
 
 void setColors(QWidget* w, Color back, Color fore) {
     QPalette p = w->palette();
-    for (auto role : {QPalette::Window, QPalette::Button}) p.setColor(role, qcolor(back));
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(role, qcolor(fore));
+    for (auto role : {QPalette::Window, QPalette::Button}) p.setColor(role, toQColor(back));
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(role, toQColor(fore));
     w->setPalette(p);
 }
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "forms/control.h"
+#include "units.h"
 
 class QEvent;
 
@@ -18,16 +19,11 @@ namespace qzr::gui::kit {
 
 // The screen's logical dots per inch; design lengths and point sizes both scale with it.
 double logicalDpi();
-// A length in twips (1/1440 inch) as pixels: 15 twips a pixel at 96 dots per inch.
-int px(double twips, double dpi);
 // The control's design place inside its container, in pixels.
 QRect rectOf(const Control& c, double dpi);
 // The window's client area: its outer design size less the border the window manager draws instead.
 QSize clientSize(const Form& f, double borderTwips, double dpi);
 
-QColor qcolor(Color c);
-// The control's font at its point size; the old "MS Sans Serif" becomes a sans-serif face of similar width.
-QFont fontOf(const Control& c);
 // Background and text colours of a widget: its window, button and text roles.
 void setColors(QWidget* w, Color back, Color fore);
 

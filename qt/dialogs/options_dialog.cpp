@@ -159,7 +159,7 @@ void OptionsDialog::build() {
         QWidget* w = create(*c, parent);
         w->setObjectName(QString::fromStdString(c->name()));
         w->setGeometry(kit::rectOf(*c, dpi_));
-        w->setFont(kit::fontOf(*c));
+        w->setFont(fontOf(*c));
         w->setVisible(c->visible());
         w->setEnabled(c->enabled());
         widgets_[c] = w;
@@ -182,8 +182,8 @@ QWidget* OptionsDialog::create(Control& c, QWidget* parent) {
     switch (c.kind()) {
     case Kind::Frame: return new kit::FrameBox(caption, parent);
     case Kind::Shape: {
-        const int outline = std::max(1, kit::px(form_.outlineWidthPx * 15.0, dpi_));
-        return new kit::ShapeWidget(parent, kit::qcolor(c.backColor()), !isOutline(c), outline);
+        const int outline = std::max(1, roundPixels(form_.outlineWidthPx * 15.0, dpi_));
+        return new kit::ShapeWidget(parent, toQColor(c.backColor()), !isOutline(c), outline);
     }
     case Kind::Button: {
         auto* b = new QPushButton(caption, parent);

@@ -292,8 +292,8 @@ TEST(ContestantDecision, EndOfGameAtQuestionEightAnnouncesTheAmount) {
         FrmSrc& f = s.f;
         f.Timer8.setEnabled(true); // the start delay and the automatic OK, as after the load
         f.Timer9.setEnabled(true);
-        while (!(f.lblQNo.caption() == "8" && f.Timer6.enabled()) && s.scheduler.now() < 200000)
-            s.runTo(s.scheduler.now() + 100);
+        while (!(f.lblQNo.caption() == "8" && f.Timer6.enabled()) && s.now() < 200000)
+            s.runTo(s.now() + 100);
         ASSERT_EQ(f.game.curLevel, 8);
         if (withdraws) {
             s.useUpLifelines();
@@ -302,9 +302,9 @@ TEST(ContestantDecision, EndOfGameAtQuestionEightAnnouncesTheAmount) {
             const int wrong = (indexOf(f.lblCorrect.caption()) + 1) % 4; // a letter band of question 8
             s.random.fallback = s.roll(160 + 4 * wrong);
         }
-        const int64_t end = s.scheduler.now() + 20000;
-        while (f.Label22.caption().rfind("You have won", 0) != 0 && s.scheduler.now() < end)
-            s.runTo(s.scheduler.now() + 100);
+        const int64_t end = s.now() + 20000;
+        while (f.Label22.caption().rfind("You have won", 0) != 0 && s.now() < end)
+            s.runTo(s.now() + 100);
         // A withdrawal takes the money won so far, a wrong answer the assured amount.
         EXPECT_EQ(f.Label22.caption(), std::string("You have won ") + (withdraws ? "40000" : "10000") +
                                            " .... Thanks for playing !!!");

@@ -15,7 +15,7 @@ enum GameType { Fast = 1, Blinking = 2, ShowLike = 3 };
 // the contestant's own timers drive the screen.
 struct Stage : test::Board {
     explicit Stage(int option, bool lifelines = true)
-        : Board({{"Option", std::to_string(option)}, {"Lifelines", lifelines ? "1" : "2"}}), f(*form) {
+        : Board({{"Option", std::to_string(option)}, {"Lifelines", lifelines ? "1" : "2"}}), f(Board::f()) {
         f.Timer8.setEnabled(false);
         f.Timer9.setEnabled(false);
     }
@@ -52,7 +52,7 @@ struct Stage : test::Board {
     // The random value that makes the withdrawal roll come out as `w` (1..100).
     static double withdrawal(int w) { return (w - 0.5) / 100; }
 
-    void runTo(int64_t ms) { scheduler.advanceTo(ms); }
+    void runTo(int64_t ms) { game->advanceTo(ms); }
 
     std::string picture(BarRole role) const { return barPicture(f.options.background, role); }
     const std::string& barOf(const std::string& letter) { return f.bar(indexOf(letter)).picture(); }

@@ -3,16 +3,15 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <stdexcept>
 #include <utility>
 
-#include "forms/timer.h"
 #include "host/game_window.h"
 #include "memory_settings_store.h"
 #include "random_source.h"
 #include "recording_window_services.h"
+#include "screen/game_screen.h"
 #include "scripted_random.h"
-#include "screen/events.h"
-#include "board/frm_src.h"
 #include "virtual_clock.h"
 
 namespace qzr::test {
@@ -21,29 +20,38 @@ namespace qzr::test {
 // `source` replaces the scripted random values (a real generator for runs of many draws).
 struct Board {
     explicit Board(std::initializer_list<std::pair<std::string, std::string>> settings = {}, bool preview = false,
-                   Screen screen = {1024, 768, 96}, RandomSource* source = nullptr)
-        : services{store, source ? *source : random, clock, windows, screen, "/usr/libexec/xscreensaver",
-                   "/usr/local/bin"} {
+                   Screen screen = {1024, 768, 96}, RandomSource* source = nullptr) {
         for (const auto& [key, text] : settings) store.set(key, text);
-        form = std::make_unique<FrmSrc>(services, scheduler, preview);
-        wireTimers(*form);
-        host::load(*form);
+        const Services services{store, source ? *source : random, clock, windows, screen,
+                                "/usr/libexec/xscreensaver", "/usr/local/bin"};
+        game = std::make_unique<GameScreen>(services, preview);
     }
 
-    FrmSrc& f() { return *form; }
+    // The form itself: scenario tests set up states that the game reaches only by chance.
+    FrmSrc& f() { return game->form_; }
+    Scheduler& scheduler() { return game->scheduler_; }
     // Runs every tick due in the next `ms` milliseconds.
-    void advance(int64_t ms) { scheduler.advance(ms); }
-    int64_t now() const { return scheduler.now(); }
-    // A click as a person makes it: a hidden or disabled control does nothing.
-    void click(const std::string& name) { dispatch(*form, Event::Click, name); }
+    void advance(int64_t ms) { game->advanceTo(game->now() + ms); }
+    int64_t now() const { return game ? game->now() : 0; }
+    // Input as a person gives it: a hidden or disabled control does nothing. "background" is the window itself.
+    void click(const std::string& name) { game->click(control(name)); }
+    void press(const std::string& name) { game->mouseDown(control(name)); }
+    void move(const std::string& name) { game->mouseMove(control(name)); }
+    void key() { game->keyDown(); }
 
-    Scheduler scheduler;
     ScriptedRandom random;
     MemorySettingsStore store;
     RecordingWindowServices windows;
-    VirtualClock clock{[this] { return scheduler.now(); }};
-    Services services;
-    std::unique_ptr<FrmSrc> form;
+    VirtualClock clock{[this] { return now(); }};
+    std::unique_ptr<GameScreen> game;
+
+private:
+    const Control* control(const std::string& name) const {
+        if (name == "background") return nullptr;
+        const Control* c = game->control(name);
+        if (!c) throw std::invalid_argument("no control " + name);
+        return c;
+    }
 };
 
 } // namespace qzr::test

@@ -181,7 +181,7 @@ TEST(NewGameTest, StepsRunInOrder) {
     f.onChange = [&](const Change& c) {
         if (c.control) log.push_back(c.control->name() + "." + propName(c.prop));
     };
-    b.scheduler.onTimerChange = [&](const Timer& t) { log.push_back(t.name()); };
+    b.scheduler().onTimerChange = [&](const Timer& t) { log.push_back(t.name()); };
     newGame(f);
 
     const std::vector<std::string> order = {
@@ -662,9 +662,9 @@ TEST(CroreTest, GrowsOnTheFirstMoveAndKeepsItsSize) {
     for (const Case& c : cases) {
         Board b({}, c.preview, c.screen);
         FrmSrc& f = b.f();
-        dispatch(f, Event::MouseMove, "Image12");
+        b.move("Image12");
         EXPECT_EQ(f.Image12.bounds(), c.grown);
-        dispatch(f, Event::MouseMove, "Image12");
+        b.move("Image12");
         EXPECT_EQ(f.Image12.bounds(), c.grown);
     }
 }

@@ -77,20 +77,20 @@ TEST(Clock, ShowsDateAndTimeTwiceASecondOnlyWhenAsked) {
 TEST(ExitRules, KeyAndBackgroundPressCloseInBothModesAndRestoreTheDesktop) {
     for (bool preview : {false, true}) {
         Board key({}, preview);
-        keyDown(key.f());
+        key.key();
         EXPECT_TRUE(key.f().closed);
         EXPECT_GE(key.windows.cursorCount, 6);
         EXPECT_FALSE(key.windows.screenSaverRunning);
 
         Board press({}, preview);
-        dispatch(press.f(), Event::MouseDown, "background");
+        press.press("background");
         EXPECT_TRUE(press.f().closed);
     }
 }
 
 TEST(ExitRules, ClosingStopsEveryTimer) {
     Board board;
-    keyDown(board.f());
+    board.key();
     int ticks = 0;
     board.f().Timer19.onTick = [&] { ++ticks; };
     board.advance(10000);
@@ -128,11 +128,11 @@ TEST(ExitRules, FortyMovesWithinTenSeconds) {
         Board board;
         board.advance(100);
         for (int i = 0; i < m.quick; ++i) {
-            dispatch(board.f(), Event::MouseMove, "background");
+            board.move("background");
             board.advance(100);
         }
         board.advance(m.pauseMs);
-        for (int i = 0; i < m.more; ++i) dispatch(board.f(), Event::MouseMove, "background");
+        for (int i = 0; i < m.more; ++i) board.move("background");
         EXPECT_EQ(board.f().closed, m.closes) << m.quick << "+" << m.more;
         EXPECT_EQ(board.f().exitRule.moveCount, m.countAfter) << m.quick << "+" << m.more;
     }
@@ -140,38 +140,36 @@ TEST(ExitRules, FortyMovesWithinTenSeconds) {
 
 TEST(ExitRules, MovesOverControlsDoNotCount) {
     Board board;
-    for (int i = 0; i < 50; ++i) dispatch(board.f(), Event::MouseMove, "Image6");
+    for (int i = 0; i < 50; ++i) board.move("Image6");
     EXPECT_EQ(board.f().exitRule.moveCount, 0);
     EXPECT_FALSE(board.f().closed);
 }
 
 TEST(ExitRules, PreviewNeverClosesOnMoves) {
     Board board({}, true);
-    for (int i = 0; i < 200; ++i) dispatch(board.f(), Event::MouseMove, "background");
+    for (int i = 0; i < 200; ++i) board.move("background");
     EXPECT_FALSE(board.f().closed);
 }
 
 TEST(ExitRules, AWindowOpenedBeforeMidnightKeepsCountingAfterIt) {
-    Scheduler scheduler;
     ScriptedRandom random;
     MemorySettingsStore store;
     RecordingWindowServices windows;
-    VirtualClock clock([&] { return scheduler.now(); }, 86400.0 - 5); // 23:59:55
-    Services services{store, random, clock, windows, Screen{}, "/usr/libexec/xscreensaver", "/usr/local/bin"};
-    FrmSrc f(services, scheduler, false);
-    wireTimers(f);
-    host::load(f);
+    const GameScreen* screen = nullptr;
+    VirtualClock clock([&] { return screen ? screen->now() : 0; }, 86400.0 - 5); // 23:59:55
+    GameScreen game({store, random, clock, windows, Screen{}, "/usr/libexec/xscreensaver", "/usr/local/bin"}, false);
+    screen = &game;
     // Half a second apart, the forty moves span 19.5 s: more than the ten-second window, most of it after
     // midnight, where the time of day is smaller than the window's start and so never counts as expired.
     for (int i = 0; i < 39; ++i) {
-        dispatch(f, Event::MouseMove, "background");
-        scheduler.advance(500);
+        game.mouseMove(nullptr);
+        game.advanceTo(game.now() + 500);
     }
-    EXPECT_FALSE(f.closed);
-    EXPECT_EQ(f.exitRule.moveCount, 39);
+    EXPECT_FALSE(game.closed());
+    EXPECT_EQ(game.form().exitRule.moveCount, 39);
     EXPECT_LT(clock.secondsSinceMidnight(), 20);
-    dispatch(f, Event::MouseMove, "background");
-    EXPECT_TRUE(f.closed);
+    game.mouseMove(nullptr);
+    EXPECT_TRUE(game.closed());
 }
 
 TEST(InstallFolder, MessageOnlyOutsideTheSaverFolders) {
@@ -187,15 +185,12 @@ TEST(InstallFolder, MessageOnlyOutsideTheSaverFolders) {
 }
 
 TEST(InstallFolder, ShownOnLabel24WhenRunFromElsewhere) {
-    Scheduler scheduler;
     ScriptedRandom random;
     MemorySettingsStore store;
     RecordingWindowServices windows;
-    VirtualClock clock([&] { return scheduler.now(); });
-    Services services{store, random, clock, windows, Screen{}, "/tmp/somewhere", "/usr/local/bin"};
-    FrmSrc f(services, scheduler, false);
-    host::load(f);
-    EXPECT_EQ(f.Label24.caption(), host::installMessage("/usr/local/bin"));
+    VirtualClock clock([] { return int64_t{0}; });
+    GameScreen game({store, random, clock, windows, Screen{}, "/tmp/somewhere", "/usr/local/bin"}, false);
+    EXPECT_EQ(game.form().Label24.caption(), host::installMessage("/usr/local/bin"));
 }
 
 TEST(SideFile, ConfigTxtIsNeitherNeededNorTouched) {

@@ -58,7 +58,7 @@ struct Stage : test::Board {
         }
     }
 
-    void hover(const std::string& name) { dispatch(f(), Event::MouseMove, name); }
+    void hover(const std::string& name) { move(name); }
 };
 
 // Scripts 100 votes with the given counts for A, B, C, D, then the draw of the bias unit.

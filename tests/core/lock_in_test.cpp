@@ -131,7 +131,7 @@ TEST(LockIn, FrozenControlsDoNothingWhenClicked) {
     b.click("lblLock"); // a second lock-in is impossible: the count goes on
     b.advance(500);
     EXPECT_EQ(f.game.lockTicks, 1);
-    dispatch(f, Event::MouseDown, "background");
+    b.press("background");
     EXPECT_TRUE(f.closed);
 }
 

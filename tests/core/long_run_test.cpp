@@ -25,15 +25,12 @@ struct RunCase {
 // Checks the game screen after every timer tick and follows each game from its start to its OK.
 class Watcher {
 public:
-    explicit Watcher(sim::Simulation& sim) : sim_(sim), f_(sim.form()) {
-        for (Timer* t : f_.timers()) {
-            auto inner = t->onTick;
-            t->onTick = [this, t, inner] {
-                Before before = snapshot();
-                inner();
-                afterTick(*t, before);
-            };
-        }
+    // No person plays along, so the state after one tick is the state before the next.
+    explicit Watcher(sim::Simulation& sim) : sim_(sim), f_(sim.form()), before_(snapshot()) {
+        sim.onTick = [this](const Timer& t) {
+            afterTick(t, before_);
+            before_ = snapshot();
+        };
     }
 
     int gamesEnded = 0, wins = 0, withdrawals = 0, polls = 0, fiftyFifties = 0;
@@ -54,7 +51,7 @@ private:
         ASSERT_GE(f_.game.curLevel, 1);
         ASSERT_LE(f_.game.curLevel, 16);
         if (f_.Frame1.visible()) {
-            ASSERT_EQ(f_.poll.adA + f_.poll.adB + f_.poll.adC + f_.poll.add, 100) << "poll shown at " << sim_.scheduler.now();
+            ASSERT_EQ(f_.poll.adA + f_.poll.adB + f_.poll.adC + f_.poll.add, 100) << "poll shown at " << sim_.now();
             if (!before.pollShown) ++polls;
         }
         if (&t == &f_.Timer6 && f_.game.curLevel == before.curLevel + 1) checkChosenLetter();
@@ -92,7 +89,7 @@ private:
         ASSERT_FALSE(ended_) << "a game ended twice";
         ended_ = true;
         ++gamesEnded;
-        lastEnd = sim_.scheduler.now();
+        lastEnd = sim_.now();
     }
 
     // A new game may start only after the one before ended with its OK.
@@ -106,7 +103,8 @@ private:
     }
 
     sim::Simulation& sim_;
-    FrmSrc& f_;
+    const FrmSrc& f_;
+    Before before_;
     double started_ = 0;
     bool ended_ = false;
 };
@@ -120,15 +118,11 @@ TEST(LongRunTest, TwoThousandGamesInEveryGameTypeWithAndWithoutLifelines) {
         options.seed = 20261212;
         options.sets = {{"Option", c.option}, {"Lifelines", c.lifelines}};
         sim::Simulation sim(options);
-        // Nobody reads a trace here; skip building its lines.
-        sim.form().onChange = nullptr;
-        sim.store.onWrite = nullptr;
-        sim.scheduler.onTimerChange = nullptr;
         Watcher watch(sim);
 
         while (watch.gamesEnded < kGames && !testing::Test::HasFatalFailure()) {
-            sim.scheduler.advance(60000);
-            ASSERT_LT(sim.scheduler.now() - watch.lastEnd, kStallMs) << "no game ended for 30 minutes";
+            sim.runTo(sim.now() + 60000);
+            ASSERT_LT(sim.now() - watch.lastEnd, kStallMs) << "no game ended for 30 minutes";
         }
         if (testing::Test::HasFatalFailure()) return;
 
@@ -140,7 +134,7 @@ TEST(LongRunTest, TwoThousandGamesInEveryGameTypeWithAndWithoutLifelines) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         std::printf("Option %s, Lifelines %s: %d games (%d won, %d withdrawn) in %.0f virtual minutes, %.1f s\n",
                     c.option, c.lifelines, watch.gamesEnded, watch.wins, watch.withdrawals,
-                    sim.scheduler.now() / 60000.0, seconds);
+                    sim.now() / 60000.0, seconds);
     }
 }
 

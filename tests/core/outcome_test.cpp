@@ -133,7 +133,7 @@ TEST(LockReveal, RightAnswerAtQuestion15HidesThePrizeLabelsAndBlocksExit) {
     EXPECT_FALSE(f.Timer15.enabled()); // no celebration
     b.click("lblExit");
     EXPECT_FALSE(f.closed);
-    dispatch(f, Event::MouseDown, "background");
+    b.press("background");
     EXPECT_TRUE(f.closed);
 }
 

@@ -69,9 +69,9 @@ TEST_F(OptionsDialogTest, EmptyStoreShowsTheDefaultsAndOkWritesThem) {
               "QZR Like option should not be used if this option is unchecked");
     // Design places in twips, scaled by the screen's logical dots per inch.
     const double dpi = kit::logicalDpi();
-    EXPECT_EQ(child<QPushButton>("Command1")->geometry(), QRect(kit::px(6480, dpi), kit::px(360, dpi),
-                                                                kit::px(2895, dpi), kit::px(855, dpi)));
-    EXPECT_EQ(dialog->size(), QSize(kit::px(11175, dpi), kit::px(7575, dpi)));
+    EXPECT_EQ(child<QPushButton>("Command1")->geometry(), QRect(roundPixels(6480, dpi), roundPixels(360, dpi),
+                                                                roundPixels(2895, dpi), roundPixels(855, dpi)));
+    EXPECT_EQ(dialog->size(), QSize(roundPixels(11175, dpi), roundPixels(7575, dpi)));
 
     click(child<QPushButton>("Command1"));
     settle();

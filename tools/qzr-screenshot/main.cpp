@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QPixmap>
 
-#include "game_widget.h"
+#include "screen_painter.h"
 #include "sim.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::optional<Condition> parseCondition(const std::string& text) {
     return Condition{text.substr(0, dot), text.substr(dot + 1, eq - dot - 1), text.substr(eq + 1)};
 }
 
-bool holds(qzr::FrmSrc& f, const Condition& c) {
+bool holds(const qzr::FrmSrc& f, const Condition& c) {
     const qzr::Control* control = f.find(c.control);
     if (!control) return false;
     for (qzr::Prop p : {qzr::Prop::Caption, qzr::Prop::Visible, qzr::Prop::Enabled, qzr::Prop::Picture,
@@ -63,9 +63,6 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     qzr::sim::Simulation sim(*options);
-    qzr::gui::GameWidget widget(sim.form(), nullptr);
-    widget.resize(options->preview ? options->width / 10 : options->width,
-                  options->preview ? options->height / 8 : options->height);
     auto allHold = [&] {
         for (const Condition& c : when)
             if (!holds(sim.form(), c)) return false;
@@ -77,11 +74,16 @@ int main(int argc, char** argv) {
             std::cerr << "qzr-screenshot: the conditions never held together before " << options->until << " ms\n";
             return 1;
         }
-        std::cout << "at " << sim.scheduler.now() << " ms\n";
+        std::cout << "at " << sim.now() << " ms\n";
     } else {
         sim.runTo(options->until);
     }
-    if (!widget.grab().save(QString::fromStdString(out))) {
+    QImage picture(options->preview ? options->width / 10 : options->width,
+                   options->preview ? options->height / 8 : options->height, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    qzr::gui::ScreenPainter(sim.form(), sim.screen().dpi()).paint(painter, QRegion(picture.rect()), picture.rect());
+    painter.end();
+    if (!picture.save(QString::fromStdString(out))) {
         std::cerr << "qzr-screenshot: cannot write " << out << '\n';
         return 1;
     }

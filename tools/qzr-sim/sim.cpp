@@ -8,7 +8,6 @@
 #include "host/game_window.h"
 #include "host/startup.h"
 #include "settings/settings.h"
-#include "screen/events.h"
 
 namespace qzr::sim {
 
@@ -136,63 +135,65 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::string& 
 }
 
 Simulation::Simulation(const Options& options, std::ostream* trace)
-    : clock([this] { return scheduler.now(); }), random(options.seed, [this] { return scheduler.now(); }),
+    : clock([this] { return now(); }), random(options.seed, [this] { return now(); }),
       options_(options), trace_(trace) {
     for (auto& [k, v] : options.sets) store.set(k, v);
-    Screen screen{options.width, options.height, 96};
-    services_ = std::make_unique<Services>(Services{store, random, clock, windows, screen, "/usr/libexec/xscreensaver",
-                                                    "/usr/local/bin"});
-    store.onWrite = [this](const std::string& key, const std::string& text) { line("settings." + key, text); };
-    scheduler.onTimerChange = [this](const Timer& t) { line(t.name() + ".enabled", t.enabled() ? "1" : "0"); };
+    const Services services{store, random, clock, windows, Screen{options.width, options.height, 96},
+                            "/usr/libexec/xscreensaver", "/usr/local/bin"};
     windows.windows[kPreviewWindow] = {options.width / 10, options.height / 8};
-
-    SimFront front([this](bool isPreview) {
-        form_ = std::make_unique<FrmSrc>(*services_, scheduler, isPreview);
-        form_->onChange = [this](const Change& c) {
-            if (!c.control) line("frmSrc." + std::string(propName(c.prop)), color(form_->backColor()));
+    GameScreen::Watcher watcher;
+    watcher.ticked = [this](const Timer& t) {
+        if (onTick) onTick(t);
+    };
+    if (trace_) { // without a trace nobody reads the lines: skip building them
+        store.onWrite = [this](const std::string& key, const std::string& text) { line("settings." + key, text); };
+        watcher.changed = [this](const Change& c) {
+            if (!c.control) line("frmSrc." + std::string(propName(c.prop)), color(c.form->backColor()));
             else line(c.control->name() + "." + propName(c.prop), value(*c.control, c.prop));
         };
-        wireTimers(*form_);
-        host::load(*form_);
-    });
+        watcher.timerSwitched = [this](const Timer& t) { line(t.name() + ".enabled", t.enabled() ? "1" : "0"); };
+    }
+    SimFront front([&](bool isPreview) { screen_ = std::make_unique<GameScreen>(services, isPreview, watcher); });
     host::startup(options.preview ? "/P " + std::to_string(kPreviewWindow) : "/S", windows, front);
 }
 
 Simulation::~Simulation() = default;
 
 void Simulation::line(const std::string& what, const std::string& v) {
-    if (trace_) *trace_ << scheduler.now() << ' ' << what << '=' << v << '\n';
+    if (trace_) *trace_ << now() << ' ' << what << '=' << v << '\n';
 }
 
 bool Simulation::perform(const Action& a) {
-    FrmSrc& f = *form_;
-    bool known = true;
-    switch (a.kind) {
-    case Action::Kind::Key: keyDown(f); break;
-    case Action::Kind::Click:
-        known = dispatch(f, a.name == "background" ? Event::MouseDown : Event::Click, a.name);
-        break;
-    case Action::Kind::Move: known = dispatch(f, Event::MouseMove, a.name); break;
+    GameScreen& s = *screen_;
+    if (a.kind == Action::Kind::Key) {
+        s.keyDown();
+        return true;
     }
-    return known;
+    const bool background = a.name == "background";
+    const Control* c = background ? nullptr : s.control(a.name);
+    if (!background && !c) return false;
+    if (a.kind == Action::Kind::Move) s.mouseMove(c);
+    else if (background) s.mouseDown(nullptr);
+    else s.click(c);
+    return true;
 }
 
 void Simulation::runTo(int64_t ms) {
     while (nextAction_ < options_.actions.size() && options_.actions[nextAction_].at <= ms) {
         const Action& a = options_.actions[nextAction_++];
-        scheduler.advanceTo(a.at);
-        if (form_->closed) break;
+        screen_->advanceTo(a.at);
+        if (screen_->closed()) break;
         if (!perform(a) && trace_) *trace_ << a.at << " unknown control " << a.name << '\n';
     }
-    if (!form_->closed) scheduler.advanceTo(ms);
-    if (form_->closed && !reportedClose_) {
+    if (!screen_->closed()) screen_->advanceTo(ms);
+    if (screen_->closed() && !reportedClose_) {
         reportedClose_ = true;
-        if (trace_) *trace_ << scheduler.now() << " closed\n";
+        if (trace_) *trace_ << now() << " closed\n";
     }
 }
 
 void Simulation::dump(std::ostream& out) {
-    FrmSrc& f = *form_;
+    const FrmSrc& f = screen_->form();
     out << "frmSrc.backcolor=" << color(f.backColor()) << '\n';
     for (const Control* c : f.controls())
         for (Prop p : {Prop::Caption, Prop::Visible, Prop::Enabled, Prop::Picture, Prop::ForeColor, Prop::BackColor,

@@ -13,7 +13,7 @@
 #include "memory_settings_store.h"
 #include "random_source.h"
 #include "recording_window_services.h"
-#include "board/frm_src.h"
+#include "screen/game_screen.h"
 #include "virtual_clock.h"
 
 namespace qzr::sim {
@@ -50,8 +50,11 @@ public:
     bool perform(const Action& a);
     void dump(std::ostream& out);
 
-    FrmSrc& form() { return *form_; }
-    Scheduler scheduler;
+    GameScreen& screen() { return *screen_; }
+    const FrmSrc& form() const { return screen_->form(); }
+    int64_t now() const { return screen_ ? screen_->now() : 0; }
+    // Hears every tick after its handler has run.
+    std::function<void(const Timer&)> onTick;
     MemorySettingsStore store;
     RecordingWindowServices windows;
     VirtualClock clock;
@@ -61,8 +64,7 @@ private:
     void line(const std::string& what, const std::string& value);
     Options options_;
     std::ostream* trace_;
-    std::unique_ptr<Services> services_;
-    std::unique_ptr<FrmSrc> form_;
+    std::unique_ptr<GameScreen> screen_;
     size_t nextAction_ = 0;
     bool reportedClose_ = false;
 };

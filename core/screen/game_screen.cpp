@@ -1,0 +1,22 @@
+// The game screen's bring-up in one place: form, timers, watcher, load.
+#include "screen/game_screen.h"
+
+#include "host/game_window.h"
+
+namespace qzr {
+
+GameScreen::GameScreen(const Services& services, bool isPreview, Watcher watcher)
+    : services_(services), form_(services_, scheduler_, isPreview), events_(form_) {
+    watch(std::move(watcher));
+    host::load(form_);
+}
+
+void GameScreen::watch(Watcher watcher) {
+    form_.onChange = std::move(watcher.changed);
+    scheduler_.onTimerChange = std::move(watcher.timerSwitched);
+    scheduler_.onTicked = std::move(watcher.ticked);
+}
+
+void GameScreen::close() { host::close(form_); }
+
+} // namespace qzr

@@ -1,0 +1,35 @@
+// The real-time driver: the scheduler follows the elapsed time and sleeps between ticks.
+#include "real_time_driver.h"
+
+#include <algorithm>
+
+namespace qzr::gui {
+
+RealTimeDriver::RealTimeDriver(std::function<void(int64_t)> advanceTo, std::function<std::optional<int64_t>()> nextDue)
+    : advanceTo_(std::move(advanceTo)), nextDue_(std::move(nextDue)) {
+    tick_.setTimerType(Qt::PreciseTimer);
+    tick_.setSingleShot(true);
+    connect(&tick_, &QTimer::timeout, this, [this] { run(); });
+}
+
+void RealTimeDriver::start() {
+    clock_.start();
+    arm();
+}
+
+void RealTimeDriver::run(const std::function<void()>& input) {
+    advanceTo_(clock_.elapsed());
+    if (input) input();
+    arm();
+}
+
+void RealTimeDriver::arm() {
+    const auto due = nextDue_();
+    if (!due) {
+        tick_.stop();
+        return;
+    }
+    tick_.start(static_cast<int>(std::max<int64_t>(0, *due - clock_.elapsed())));
+}
+
+} // namespace qzr::gui

@@ -1,0 +1,34 @@
+// Paints a form's controls in stacking order, and says which pixels a change of one control touches.
+#pragma once
+#include <QPainter>
+#include <QRect>
+#include <QRectF>
+#include <QRegion>
+
+#include "forms/control.h"
+
+namespace qzr::gui {
+
+class ScreenPainter {
+public:
+    ScreenPainter(const Form& form, double dpi) : form_(form), dpi_(dpi) {}
+
+    // The window area to repaint after `c` in a window `windowWidth` pixels wide: the old and new place.
+    QRect dirtyArea(const Change& c, int windowWidth) const;
+    // Paints the window's background and every shown control that reaches into `region`.
+    void paint(QPainter& p, const QRegion& region, const QRect& window) const;
+
+private:
+    double px(double twips) const;
+    QRectF pixels(const Bounds& windowBox) const;
+    QRectF pixelsOf(const Control& c) const;
+    QRectF reach(const QRectF& box, const Control& c, int windowWidth) const;
+    void paintControl(QPainter& p, const Control& c) const;
+    void paintLabel(QPainter& p, const Control& c, const QRectF& r) const;
+    void paintButton(QPainter& p, const Control& c, const QRectF& r) const;
+
+    const Form& form_;
+    double dpi_;
+};
+
+} // namespace qzr::gui
