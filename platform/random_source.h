@@ -13,6 +13,9 @@ public:
     virtual void reseedFromClock() = 0;
 };
 
+// Int(r × n): a whole number from 0 to n - 1, each equally likely.
+inline int randomIndex(RandomSource& random, int n) { return static_cast<int>(random.next() * n); }
+
 // A Mersenne Twister reseeded from the clock plus a counter, so two reseeds within one clock
 // instant never restart the same sequence. The base seed makes a whole run reproducible.
 class ClockSeededRandom : public RandomSource {

@@ -17,7 +17,9 @@ GameWidget::GameWidget(GameScreen& screen, X11WindowServices* windows)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QString::fromStdString(screen.form().caption()));
-    screen_.watch({[this](const Change& c) { update(painter_.dirtyArea(c, width())); }});
+    GameScreen::Watcher watcher;
+    watcher.changed = [this](const Change& c) { update(painter_.dirtyArea(c, width())); };
+    screen_.watch(std::move(watcher));
 }
 
 void GameWidget::start() { driver_.start(); }

@@ -10,6 +10,8 @@ namespace qzr {
 
 namespace {
 
+using HostLines = FrmSrc::HostLines;
+
 const std::string kLoseTenThousand = "If you loose at this level, you will get Rs. 10,000.";
 const std::string kLoseAssured = "If you loose at this level, you will get Rs. 3,20,000/-.";
 
@@ -30,30 +32,30 @@ const std::array<std::array<int, 3>, 10> kTopCombinations{{
     {1, 2, 3}, {1, 3, 4}, {1, 4, 5}, {1, 2, 4}, {1, 2, 5}, {1, 3, 5}, {2, 3, 4}, {2, 4, 5}, {2, 3, 5}, {3, 4, 5},
 }};
 
-std::string lifelineRemark(const FrmSrc& f, int question) {
+std::string lifelineRemark(int lifelinesLeft, int question) {
     const int column = question <= 6 ? 0 : question <= 14 ? 1 : 2;
-    return kLifelineRemarks[f.contestant.ll][column];
+    return kLifelineRemarks[lifelinesLeft][column];
 }
 
 // A pick of n: 1..n, each equally likely.
-int pick(FrmSrc& f, int n) { return static_cast<int>(f.svc.random.next() * n) + 1; }
-
-std::string levelText(const FrmSrc& f) { return "You are at level " + f.lblQNo.caption() + "."; }
+int pick(RandomSource& random, int n) { return randomIndex(random, n) + 1; }
 
 // One line from three: the level, the lifeline remark or the loss.
-void oneLine(FrmSrc& f, const std::string& level, const std::string& remark, const std::string& loss) {
-    const int p = pick(f, 3);
-    f.host.hostMsg1 = p == 1 ? level : p == 2 ? remark : loss;
+void oneLine(RandomSource& random, HostLines& h, const std::string& level, const std::string& remark,
+             const std::string& loss) {
+    const int p = pick(random, 3);
+    h.hostMsg1 = p == 1 ? level : p == 2 ? remark : loss;
 }
 
 // Two lines, the pairs of level, remark and loss in that order.
-void twoLines(FrmSrc& f, const std::string& level, const std::string& remark, const std::string& loss) {
-    const int p = pick(f, 3);
-    f.host.hostMsg1 = p == 3 ? remark : level;
-    f.host.hostMsg2 = p == 1 ? remark : loss;
+void twoLines(RandomSource& random, HostLines& h, const std::string& level, const std::string& remark,
+              const std::string& loss) {
+    const int p = pick(random, 3);
+    h.hostMsg1 = p == 3 ? remark : level;
+    h.hostMsg2 = p == 1 ? remark : loss;
 }
 
-void topLines(FrmSrc& f, const std::string& remark) {
+void topLines(RandomSource& random, HostLines& h, const std::string& remark) {
     const std::array<std::string, 5> remarks{
         "You are at level 15.",
         remark,
@@ -61,15 +63,15 @@ void topLines(FrmSrc& f, const std::string& remark) {
         "You should have withdrawn the amount.",
         "No No No No No.....",
     };
-    const auto& kept = kTopCombinations[pick(f, 10) - 1];
-    f.host.hostMsg1 = remarks[kept[0] - 1];
-    f.host.hostMsg2 = remarks[kept[1] - 1];
-    f.host.hostMsg3 = remarks[kept[2] - 1];
+    const auto& kept = kTopCombinations[pick(random, 10) - 1];
+    h.hostMsg1 = remarks[kept[0] - 1];
+    h.hostMsg2 = remarks[kept[1] - 1];
+    h.hostMsg3 = remarks[kept[2] - 1];
 }
 
-void questionFiveLine(FrmSrc& f, const std::string& remark) {
-    const int p = pick(f, 4);
-    f.host.hostMsg1 = p == 1   ? "You are at level 5."
+void questionFiveLine(RandomSource& random, HostLines& h, const std::string& remark) {
+    const int p = pick(random, 4);
+    h.hostMsg1 = p == 1   ? "You are at level 5."
                  : p == 2 ? remark
                  : p == 3 ? " No No No No No....."
                           : "If you loose at this level, you will get Rs. 0.";
@@ -77,21 +79,29 @@ void questionFiveLine(FrmSrc& f, const std::string& remark) {
 
 } // namespace
 
-void lifeLine(FrmSrc& f) { f.contestant.ll = f.Image9.enabled() + f.Image10.enabled() + f.Image11.enabled(); }
+HostLines hostLines(RandomSource& random, HostLines h, int question, int lifelinesLeft, const std::string& shownNo) {
+    if (question < 5 || question > 15) return h;
+    const std::string remark = lifelineRemark(lifelinesLeft, question);
+    const std::string level = "You are at level " + shownNo + ".";
+    if (question == 5) questionFiveLine(random, h, remark);
+    else if (question == 6) oneLine(random, h, "You are at level 6 (Least Risk).", remark, kLoseTenThousand);
+    else if (question <= 9) oneLine(random, h, level, remark, kLoseTenThousand);
+    else if (question == 10) twoLines(random, h, "You are at level 10.", remark, kLoseTenThousand);
+    else if (question == 11) twoLines(random, h, "You are at level 11 (Least Risk).", remark, kLoseAssured);
+    else if (question <= 14) twoLines(random, h, level, remark, kLoseAssured);
+    else topLines(random, h, remark);
+    return h;
+}
+
+void lifeLine(FrmSrc& f) {
+    f.contestant.ll = 0;
+    for (const Control* icon : f.lifelineIcons()) f.contestant.ll += icon->enabled();
+}
 
 void Generate(FrmSrc& f) {
     lifeLine(f);
-    const int c = f.game.curLevel; // the contestant has already moved on: c - 1 is the question answered
-    const int question = c - 1;
-    if (question < 5 || question > 15) return;
-    const std::string remark = lifelineRemark(f, question);
-    if (question == 5) questionFiveLine(f, remark);
-    else if (question == 6) oneLine(f, "You are at level 6 (Least Risk).", remark, kLoseTenThousand);
-    else if (question <= 9) oneLine(f, levelText(f), remark, kLoseTenThousand);
-    else if (question == 10) twoLines(f, "You are at level 10.", remark, kLoseTenThousand);
-    else if (question == 11) twoLines(f, "You are at level 11 (Least Risk).", remark, kLoseAssured);
-    else if (question <= 14) twoLines(f, levelText(f), remark, kLoseAssured);
-    else topLines(f, remark);
+    // The contestant has already moved on: curLevel - 1 is the question answered.
+    f.host = hostLines(f.svc.random, f.host, f.game.curLevel - 1, f.contestant.ll, f.lblQNo.caption());
 }
 
 } // namespace qzr

@@ -17,7 +17,9 @@ namespace {
 const std::string kWithdrawText = std::string("I want to Withdraw the amount") + std::string(73, '.');
 
 int availableLifelines(const FrmSrc& f) {
-    return f.Image9.enabled() + f.Image10.enabled() + f.Image11.enabled();
+    int left = 0;
+    for (const Control* icon : f.lifelineIcons()) left += icon->enabled();
+    return left;
 }
 
 // The contestant never withdraws while it holds two or three lifelines, nor at the first question of a band.
@@ -27,7 +29,7 @@ void considerWithdrawal(FrmSrc& f) {
     if (left >= 2) return;
     const int limit = left == 0 ? 65 : 90;
     f.svc.random.reseedFromClock();
-    const int w = static_cast<int>(f.svc.random.next() * 100) + 1;
+    const int w = randomIndex(f.svc.random, 100) + 1;
     if (w <= limit) return;
     f.Label22.setVisible(true);
     f.Image14.setVisible(true);
@@ -82,7 +84,7 @@ bool rollOnce(FrmSrc& f) {
     setThresholds(f);
     // Reseeded before every roll; the source never restarts a sequence, so a repeated roll can differ.
     f.svc.random.reseedFromClock();
-    f.contestant.autoRoll = 1 + static_cast<int>(f.contestant.rollMax * f.svc.random.next());
+    f.contestant.autoRoll = 1 + randomIndex(f.svc.random, f.contestant.rollMax);
     if (f.contestant.autoRoll < f.contestant.cutRight) {
         choose(f, f.lblCorrect.caption());
         return true;

@@ -204,6 +204,11 @@ public:
     const Control& bar(int i) const { return *std::array<const Control*, 4>{&ImgA, &ImgB, &ImgC, &ImgD}[i]; }
     // Fifty-fifty, phone a friend, audience poll.
     std::array<Control*, 3> lifelineIcons() { return {&Image9, &Image10, &Image11}; }
+    std::array<const Control*, 3> lifelineIcons() const { return {&Image9, &Image10, &Image11}; }
+    // The host caption panel (picture, caption, OK) and the message panel (picture, text, OK), in the order
+    // most steps show and hide them; a step with an order of its own names its controls itself.
+    std::array<Control*, 3> hostPanel() { return {&Image13, &lblCaption, &Command4}; }
+    std::array<Control*, 3> messagePanel() { return {&Image14, &Label22, &Command1}; }
     std::array<const Timer*, 14> timers() const;
 };
 

@@ -107,7 +107,7 @@ void nextQuestion(FrmSrc& f) {
     for (Control* c : {&f.lblQuestion, &f.lblAnswer[0], &f.lblAnswer[1], &f.lblAnswer[2], &f.lblAnswer[3],
                        &f.lblCorrect, &f.lblQNo})
         c->setEnabled(true);
-    hide({&f.Image13, &f.lblCaption, &f.Command4});
+    for (Control* c : f.hostPanel()) c->setVisible(false);
     if (playing) presentNextQuestion(f);
     else winTopPrize(f);
 }
@@ -147,24 +147,23 @@ void celebrationTick(FrmSrc& f) {
 
 void withdraw(FrmSrc& f) {
     hide({&f.lblFor, &f.lblLock, &f.lblWith, &f.lblKya});
-    for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(false);
+    for (Control* icon : f.lifelineIcons()) icon->setEnabled(false);
     hide({&f.Label2, &f.Label3, &f.Label4, &f.Label5});
     f.lblExit.setEnabled(false);
     // The black theme's green bar, whatever the theme.
     const int correct = indexOf(f.lblCorrect.caption());
-    if (correct >= 0) f.bar(correct).setPicture("ImgGreen");
+    if (correct >= 0) f.bar(correct).setPicture(barPicture(kBlackTheme, BarRole::Green));
     f.Frame1.setVisible(false);
     for (Control* c : {&f.lblTotal, &f.lblAs, &f.lblQNo}) c->setCaption("");
 }
 
 void croreHover(FrmSrc& f) {
-    const double w = f.svc.screen.widthTwips(), h = f.svc.screen.heightTwips();
     // In the preview the grown box shrinks with the thumbnail like every other box, or it would leave it.
-    const double wx = f.isPreview ? 10 : 1, hy = f.isPreview ? 8 : 1;
-    f.Image12.setLeft(std::floor(6880 * w / kDesignWidth) / wx);
-    f.Image12.setTop(std::floor(9620 * h / kDesignHeight) / hy);
-    f.Image12.setWidth(std::floor(1655 * w / kDesignWidth) / wx);
-    f.Image12.setHeight(std::floor(1415 * h / kDesignHeight) / hy);
+    const Bounds grown = scaledBox(f, {6880, 9620, 1655, 1415});
+    f.Image12.setLeft(grown.left);
+    f.Image12.setTop(grown.top);
+    f.Image12.setWidth(grown.width);
+    f.Image12.setHeight(grown.height);
 }
 
 } // namespace qzr

@@ -8,7 +8,7 @@
 namespace qzr {
 
 namespace {
-int channel(FrmSrc& f) { return static_cast<int>(f.svc.random.next() * 255); }
+int channel(FrmSrc& f) { return randomIndex(f.svc.random, 255); }
 
 // Only the chosen answer keeps its controls; the other three cannot be clicked until the next question.
 void freezeBoardOn(FrmSrc& f, int chosen) {
@@ -20,7 +20,7 @@ void freezeBoardOn(FrmSrc& f, int chosen) {
         f.letter(i).setEnabled(false);
     }
     for (Control* c : {&f.lblLock, &f.lblKya, &f.lblWith, &f.lblExit}) c->setEnabled(false);
-    for (Control* c : {&f.Image9, &f.Image10, &f.Image11}) c->setEnabled(false);
+    for (Control* c : f.lifelineIcons()) c->setEnabled(false);
 }
 } // namespace
 

@@ -42,7 +42,7 @@ void offerAllAnswers(FrmSrc& f) {
 }
 
 void freshLifelines(FrmSrc& f) {
-    for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(true);
+    for (Control* icon : f.lifelineIcons()) icon->setEnabled(true);
     refreshLifelineIcons(f);
 }
 

@@ -30,7 +30,7 @@ int outcomeTick(int q) {
 }
 
 void setPanelVisible(FrmSrc& f, bool on) {
-    for (Control* c : {&f.Image13, &f.lblCaption, &f.Command4}) c->setVisible(on);
+    for (Control* c : f.hostPanel()) c->setVisible(on);
 }
 
 void append(FrmSrc& f, const std::string& text) { f.lblCaption.setCaption(f.lblCaption.caption() + text); }
@@ -100,7 +100,7 @@ void incorrectAnswer(FrmSrc& f) {
     for (Control* c : {&f.lblTotal, &f.lblFor, &f.lblLock, &f.lblWith, &f.lblKya, &f.lblAs, &f.lblQNo, &f.Label2,
                        &f.Label3, &f.Label4, &f.Label5})
         c->setVisible(false);
-    for (Control* c : {&f.Image9, &f.Image10, &f.Image11}) c->setEnabled(false);
+    for (Control* c : f.lifelineIcons()) c->setEnabled(false);
     for (Control& rung : f.Label1) rung.setForeColor(ladder::kLossBase);
     const int n = shownQuestion(f);
     if (n == 0) return; // no rung to name

@@ -94,7 +94,7 @@ void load(FrmSrc& f) {
     readInto(store, TextBlinking, f.options.textBlinking);
     if (!f.isPreview) updateCounters(store);                  // 18
     const bool lifelinesOn = f.options.lifelines != 2;                // 19
-    for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setVisible(lifelinesOn);
+    for (Control* icon : f.lifelineIcons()) icon->setVisible(lifelinesOn);
     f.contestant.rollMax = lifelinesOn ? 204 : 173;
     applyTheme(f);                                            // 20
     f.Timer17.setEnabled(f.options.textBlinking == 1);                // 21
@@ -103,9 +103,7 @@ void load(FrmSrc& f) {
 }
 
 void unload(FrmSrc& f) {
-    f.Image13.setVisible(false);
-    f.lblCaption.setVisible(false);
-    f.Command4.setVisible(false);
+    for (Control* c : f.hostPanel()) c->setVisible(false);
     driveCursor(f.svc.windows, true);
     f.svc.windows.setScreenSaverRunning(false);
 }

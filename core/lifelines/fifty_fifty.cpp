@@ -11,10 +11,10 @@ namespace {
 // The wrong answer that stays beside the correct one; each of the three is equally likely.
 // The source is not reseeded here: the draws continue the game's sequence.
 int keptWrongIndex(RandomSource& random, int correct) {
-    if (correct == 0) return 1 + static_cast<int>(random.next() * 3);
-    if (correct == 3) return static_cast<int>(random.next() * 3);
+    if (correct == 0) return 1 + randomIndex(random, 3);
+    if (correct == 3) return randomIndex(random, 3);
     int kept;
-    do kept = static_cast<int>(random.next() * 4);
+    do kept = randomIndex(random, 4);
     while (kept == correct);
     return kept;
 }

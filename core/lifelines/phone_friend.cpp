@@ -1,37 +1,30 @@
 // Phone a friend: a hidden poll decides what the friend believes, and how sure he sounds.
 #include "lifelines/phone_friend.h"
 
-#include <string>
+#include <algorithm>
 
-#include "lifelines/audience_poll.h"
 #include "board/frm_src.h"
+#include "lifelines/audience_poll.h"
 #include "ui/theme.h"
 
 namespace qzr {
 
-namespace {
-bool fiftyFiftyUsed(FrmSrc& f) {
-    for (int i = 0; i < 4; ++i)
-        if (!f.bar(i).enabled()) return true;
-    return false;
+std::string friendSentence(const poll::Result& r, bool fiftyFiftyUsed) {
+    if (r.max1 > 70) return "I am sure the answer is " + r.max1Chr;
+    if (r.max1 > 50) return "I think the answer is " + r.max1Chr;
+    if (fiftyFiftyUsed) return "I think it is " + r.max1Chr;
+    if (r.max1 - r.max2 < 10) return "I think it is either " + r.max1Chr + " or " + r.max2Chr;
+    return "I guess it is " + r.max1Chr;
 }
-
-// The first row that fits: clear majorities first, then a split after fifty-fifty (50 to 50), then a
-// close race, then a plain guess.
-std::string friendSentence(FrmSrc& f) {
-    if (f.poll.Max1 > 70) return "I am sure the answer is " + f.poll.Max1Chr;
-    if (f.poll.Max1 > 50) return "I think the answer is " + f.poll.Max1Chr;
-    if (fiftyFiftyUsed(f)) return "I think it is " + f.poll.Max1Chr;
-    if (f.poll.Max1 - f.poll.Max2 < 10) return "I think it is either " + f.poll.Max1Chr + " or " + f.poll.Max2Chr;
-    return "I guess it is " + f.poll.Max1Chr;
-}
-} // namespace
 
 void usePhoneFriend(FrmSrc& f) {
     f.Image10.setPicture(usedLifelinePicture(f.options.background, Lifeline::Phone));
     f.Image10.setEnabled(false);
     Aud_Poll(f);
-    f.Label25.setCaption(friendSentence(f));
+    const poll::Result opinion{.max1 = f.poll.Max1, .max2 = f.poll.Max2, .max1Chr = f.poll.Max1Chr,
+                               .max2Chr = f.poll.Max2Chr};
+    const auto offered = offeredAnswers(f);
+    f.Label25.setCaption(friendSentence(opinion, std::count(offered.begin(), offered.end(), false) > 0));
     f.Frame3.setVisible(true);
     f.Label25.setVisible(true);
 }

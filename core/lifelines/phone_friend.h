@@ -1,7 +1,16 @@
 // Phone a friend: the friend's sentence on the friend panel.
 #pragma once
+#include <string>
 
 namespace qzr {
 class FrmSrc;
+
+namespace poll {
+struct Result;
+}
+
+// What the friend says after his hidden poll: the first row that fits, clear majorities first, then a split
+// after fifty-fifty (50 to 50), then a close race, then a plain guess.
+std::string friendSentence(const poll::Result& opinion, bool fiftyFiftyUsed);
 void usePhoneFriend(FrmSrc& f); // Click on Image10, or the contestant
 } // namespace qzr

@@ -7,7 +7,7 @@ namespace qzr::questions {
 
 namespace {
 // A number from 1 to `range`, each equally likely.
-int drawNumber(RandomSource& random, int range) { return static_cast<int>(random.next() * range) + 1; }
+int drawNumber(RandomSource& random, int range) { return randomIndex(random, range) + 1; }
 } // namespace
 
 int drawFirstNumber(RandomSource& random) {

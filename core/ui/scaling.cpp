@@ -8,14 +8,20 @@
 
 namespace qzr {
 
-void placeScaled(FrmSrc& f, Control& c, const Bounds& design) {
+Bounds scaledBox(const FrmSrc& f, const Bounds& design) {
     const double sw = f.svc.screen.widthTwips(), sh = f.svc.screen.heightTwips();
     // The preview window is a tenth of the screen's width and an eighth of its height.
     const double wx = f.isPreview ? 10 : 1, hy = f.isPreview ? 8 : 1;
-    c.setWidth(std::floor(sw * design.width / kDesignWidth) / wx);
-    c.setHeight(std::floor(sh * design.height / kDesignHeight) / hy);
-    c.setLeft(std::floor(sw * design.left / kDesignWidth) / wx);
-    c.setTop(std::floor(sh * design.top / kDesignHeight) / hy);
+    return {std::floor(sw * design.left / kDesignWidth) / wx, std::floor(sh * design.top / kDesignHeight) / hy,
+            std::floor(sw * design.width / kDesignWidth) / wx, std::floor(sh * design.height / kDesignHeight) / hy};
+}
+
+void placeScaled(FrmSrc& f, Control& c, const Bounds& design) {
+    const Bounds b = scaledBox(f, design);
+    c.setWidth(b.width);
+    c.setHeight(b.height);
+    c.setLeft(b.left);
+    c.setTop(b.top);
 }
 
 void scaleControls(FrmSrc& f) {

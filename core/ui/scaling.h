@@ -8,6 +8,8 @@ class FrmSrc;
 inline constexpr double kDesignWidth = 15360;  // twips: 1024 pixels at 96 dots per inch
 inline constexpr double kDesignHeight = 11520; // twips: 768 pixels
 
+// A box in design twips scaled to the screen and, in the preview, shrunk with the preview window.
+Bounds scaledBox(const FrmSrc& f, const Bounds& design);
 // Width, height, left and top of a control from a box in design twips, scaled to the screen and,
 // in the preview, shrunk with the preview window.
 void placeScaled(FrmSrc& f, Control& c, const Bounds& design);

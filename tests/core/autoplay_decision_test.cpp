@@ -274,7 +274,7 @@ TEST(ContestantDecision, RerollsWithinOneClockInstantComeOutDifferently) {
         f.game.curLevel = 15;
         f.lblCorrect.setCaption("B");
         for (int j = 0; j < 4; ++j) f.letter(j).setVisible(j == 1 || j == 3);
-        for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(false);
+        for (Control* icon : f.lifelineIcons()) icon->setEnabled(false);
         f.game.mayWithdraw = false;
         ASSERT_NO_THROW(decisionTick(f));
         ++chosen[f.game.selAns];

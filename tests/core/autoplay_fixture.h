@@ -36,7 +36,7 @@ struct Stage : test::Board {
             f.bar(i).setEnabled(true);
         }
         resetAnswerBars(f);
-        for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(true);
+        for (Control* icon : f.lifelineIcons()) icon->setEnabled(true);
         for (Control* c : {&f.Image13, &f.lblCaption, &f.Command4, &f.Image14, &f.Label22, &f.Command1})
             c->setVisible(false);
         f.game.mayWithdraw = true;
@@ -44,7 +44,7 @@ struct Stage : test::Board {
         f.Timer6.setEnabled(true);
     }
     void useUpLifelines() {
-        for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(false);
+        for (Control* icon : f.lifelineIcons()) icon->setEnabled(false);
     }
 
     // The random value that makes the decision roll come out as `roll`.

@@ -45,7 +45,7 @@ struct Stage : test::Board {
             g.letter(i).setVisible(true);
             g.bar(i).setEnabled(true);
         }
-        for (Control* icon : {&g.Image9, &g.Image10, &g.Image11}) icon->setEnabled(true);
+        for (Control* icon : g.lifelineIcons()) icon->setEnabled(true);
     }
 
     // Removes the answers named in `letters` the way fifty-fifty leaves them: bar disabled, letter and text hidden.
@@ -175,7 +175,7 @@ TEST(LifelinesFiftyFifty, UsedPicturesFollowTheTheme) {
         EXPECT_EQ(f.Image9.picture(), used[0]);
         EXPECT_EQ(f.Image10.picture(), used[1]);
         EXPECT_EQ(f.Image11.picture(), used[2]);
-        for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) EXPECT_FALSE(icon->enabled()) << icon->name();
+        for (Control* icon : f.lifelineIcons()) EXPECT_FALSE(icon->enabled()) << icon->name();
     }
 }
 

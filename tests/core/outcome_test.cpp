@@ -219,7 +219,7 @@ TEST(LossDisplay, HidesThePrizeLabelsAndTakesTheLifelines) {
     for (Control* c : {&f.lblTotal, &f.lblFor, &f.lblLock, &f.lblWith, &f.lblKya, &f.lblAs, &f.lblQNo, &f.Label2,
                        &f.Label3, &f.Label4, &f.Label5})
         EXPECT_FALSE(c->visible()) << c->name();
-    for (Control* c : {&f.Image9, &f.Image10, &f.Image11}) EXPECT_FALSE(c->enabled()) << c->name();
+    for (Control* c : f.lifelineIcons()) EXPECT_FALSE(c->enabled()) << c->name();
     EXPECT_EQ(f.lblQNo.caption(), "8");
     EXPECT_FALSE(f.Command1.visible()); // no amount, no button: the game goes on
     EXPECT_FALSE(f.Image14.visible());
