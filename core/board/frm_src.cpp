@@ -3,14 +3,17 @@
 
 
 #include "board/ladder.h"
+#include "board/pictures.h"
+#include "forms/palette.h"
 
 namespace qzr {
 
 namespace {
 constexpr const char* kDefaultFace = "MS Sans Serif";
 constexpr double kDefaultSize = 8.25;
-constexpr Color kBlack{0, 0, 0};
-constexpr Color kPanel{64, 64, 64};
+using namespace palette;
+// The Blue theme's pictures until the load applies the theme.
+constexpr const pictures::Theme& kBlue = pictures::kThemes[1];
 } // namespace
 
 FrmSrc::FrmSrc(Services& services, Scheduler& sched, bool preview)
@@ -19,16 +22,16 @@ FrmSrc::FrmSrc(Services& services, Scheduler& sched, bool preview)
     width = 15240;
     height = 11010;
 
-    Image6.pic("Image6");
+    Image6.pic(pictures::kHost);
     Image16.init("", false);
-    Image5.pic("Imageblue");
-    for (int i = 0; i < 4; ++i) bar(i).pic("ImgBlue");
-    Image12.pic("bcrore").crossPointer = true;
-    Image9.init("", true, false).pic("b50");
-    Image10.init("", true, false).pic("bphone");
-    Image11.init("", true, false).pic("baudience");
-    Image13.init("", false).pic("Image13");
-    Image14.init("", false).pic("Image14");
+    Image5.pic(kBlue.questionBar);
+    for (int i = 0; i < 4; ++i) bar(i).pic(kBlue.bars[0]);
+    Image12.pic(kBlue.crore).crossPointer = true;
+    Image9.init("", true, false).pic(kBlue.fresh[0]);
+    Image10.init("", true, false).pic(kBlue.fresh[1]);
+    Image11.init("", true, false).pic(kBlue.fresh[2]);
+    Image13.init("", false).pic(pictures::kHostPanel);
+    Image14.init("", false).pic(pictures::kMessagePanel);
 
     lblQuestion.font("Arial", 12).colors(kInfo);
     for (int i = 0; i < 4; ++i) {
@@ -84,7 +87,7 @@ FrmSrc::FrmSrc(Services& services, Scheduler& sched, bool preview)
     // The friend panel.
     Frame3.init("", false).colors(kBlack, kLightOrange);
     Frame3.transparent = false;
-    Image17.pic("Image17").container = &Frame3;
+    Image17.pic(pictures::kTelephone).container = &Frame3;
     Label25.font(kDefaultFace, 12).colors(kBlack).container = &Frame3;
 }
 

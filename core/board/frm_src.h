@@ -25,10 +25,6 @@ struct Services {
     std::string installBin;    // the install prefix's bin folder
 };
 
-inline constexpr Color kInfo{128, 128, 255};
-inline constexpr Color kAccent{255, 128, 0};
-inline constexpr Color kLightOrange{255, 192, 128};
-inline constexpr Color kTitle{255, 224, 192};
 
 class FrmSrc : public Form {
 public:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/ladder.h"
+#include "board/pictures.h"
 #include "game/new_game.h"
 #include "game/outcome.h"
 #include "game/question.h"
@@ -130,7 +131,7 @@ void celebrationTick(FrmSrc& f) {
         f.Label26.setVisible(true);
     }
     if (t >= 0 && t <= 9) {
-        f.Image16.setPicture(indexed("Image15", t));
+        f.Image16.setPicture(pictures::celebration(t));
         f.Image16.setVisible(true);
     }
     ++f.game.celebTick;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/control.h"
+#include "forms/palette.h"
 #include "settings_store.h"
 
 namespace qzr {
@@ -29,8 +30,8 @@ private:
 
 class FormConfig : public Form {
 public:
-    static constexpr Color kLightOrange{255, 192, 128};
-    static constexpr Color kBlack{0, 0, 0};
+    static constexpr Color kLightOrange = palette::kLightOrange;
+    static constexpr Color kBlack = palette::kBlack;
     static constexpr Color kActiveBorder{192, 192, 192}; // the system's active-border colour, standard scheme
     static constexpr const char* kFace = "MS Sans Serif";
 

@@ -1,6 +1,8 @@
 // The About box: its controls, the torch animation, the web labels and the start of the system information program.
 #include "ui/about.h"
 
+#include "board/pictures.h"
+
 namespace qzr {
 
 namespace {
@@ -35,8 +37,8 @@ About::About(Scheduler& s, Registry& r, DesktopServices& d) : Form("About"), sch
     lblDisclaimer.wordWrap = true;
     for (Control* c : {&A, &lblVersion, &Label1, &Label2, &Label4, &Label3}) c->wordWrap = false;
 
-    for (int i = 0; i < 7; ++i) Image1[i].init("", i == 0).pic(indexed("About.Image1", i));
-    Image2.pic("About.Image2");
+    for (int i = 0; i < 7; ++i) Image1[i].init("", i == 0).pic(pictures::torch(i));
+    Image2.pic(pictures::kPortrait);
     for (Control* b : {&CmdOK, &CmdSysInfo}) {
         b->font(kFace, 8.25).colors({0, 0, 0}, kLightOrange);
         b->transparent = false;

@@ -8,6 +8,7 @@
 
 #include "desktop_services.h"
 #include "forms/control.h"
+#include "forms/palette.h"
 #include "forms/timer.h"
 #include "registry.h"
 
@@ -22,7 +23,7 @@ inline constexpr const char* kSysInfoPrograms[] = {"hardinfo", "gnome-system-mon
 
 class About : public Form {
 public:
-    static constexpr Color kLightOrange{255, 192, 128};
+    static constexpr Color kLightOrange = palette::kLightOrange;
     static constexpr Color kMenuText{0, 0, 0}; // the system's menu-text colour, standard scheme
     static constexpr const char* kFace = "MS Sans Serif";
 

@@ -2,48 +2,26 @@
 #include "ui/theme.h"
 
 #include "board/frm_src.h"
+#include "board/pictures.h"
 
 namespace qzr {
 
 namespace {
-std::string pick(int16_t v, const char* one, const char* two, const char* other) {
-    return v == 1 ? one : v == 2 ? two : other;
-}
+// The theme's pictures: 1 Black, 2 Blue, anything else Red.
+const pictures::Theme& themeOf(int16_t bg) { return pictures::kThemes[bg == 1 ? 0 : bg == 2 ? 1 : 2]; }
 } // namespace
 
 Color windowColor(int16_t bg) { return bg == 1 ? Color{0, 0, 0} : bg == 2 ? Color{64, 64, 192} : Color{224, 32, 64}; }
 
-std::string questionBarPicture(int16_t bg) { return pick(bg, "Imageblack", "Imageblue", "Imagered"); }
+std::string questionBarPicture(int16_t bg) { return themeOf(bg).questionBar; }
 
-std::string barPicture(int16_t bg, BarRole role) {
-    switch (role) {
-    case BarRole::Plain: return pick(bg, "ImgBlack", "ImgBlue", "ImgRed");
-    case BarRole::Yellow: return pick(bg, "ImgYellow", "ImgYellowBlue", "ImgYellowRed");
-    case BarRole::Orange: return pick(bg, "ImgOrange", "ImgOrangeBlue", "ImgOrangeRed");
-    case BarRole::Green: return pick(bg, "ImgGreen", "Imggreenblue", "imggreenred");
-    }
-    return {};
-}
+std::string barPicture(int16_t bg, BarRole role) { return themeOf(bg).bars[static_cast<int>(role)]; }
 
-std::string crorePicture(int16_t bg) { return pick(bg, "blackcrore", "bcrore", "rcrore"); }
+std::string crorePicture(int16_t bg) { return themeOf(bg).crore; }
 
-std::string freshLifelinePicture(int16_t bg, Lifeline which) {
-    switch (which) {
-    case Lifeline::FiftyFifty: return pick(bg, "Image1", "b50", "r50");
-    case Lifeline::Phone: return pick(bg, "Image2", "bphone", "rPhone");
-    case Lifeline::Audience: return pick(bg, "Image3", "baudience", "rAudience");
-    }
-    return {};
-}
+std::string freshLifelinePicture(int16_t bg, Lifeline which) { return themeOf(bg).fresh[static_cast<int>(which)]; }
 
-std::string usedLifelinePicture(int16_t bg, Lifeline which) {
-    switch (which) {
-    case Lifeline::FiftyFifty: return pick(bg, "Image4", "b50dis", "r50dis");
-    case Lifeline::Phone: return pick(bg, "Image7", "bphonedis", "rphonedis");
-    case Lifeline::Audience: return pick(bg, "Image8", "baudiencedis", "rAudiencedis");
-    }
-    return {};
-}
+std::string usedLifelinePicture(int16_t bg, Lifeline which) { return themeOf(bg).used[static_cast<int>(which)]; }
 
 Color accentColor(int16_t fc) { return fc == 1 ? Color{255, 128, 0} : fc == 2 ? Color{255, 255, 255} : Color{255, 128, 255}; }
 Color infoColor(int16_t fc) { return fc == 1 ? Color{128, 128, 255} : fc == 2 ? Color{128, 128, 128} : Color{0, 255, 0}; }

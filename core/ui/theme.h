@@ -8,9 +8,11 @@
 namespace qzr {
 class FrmSrc;
 
+// In the order of the stock's bar pictures.
 enum class BarRole { Plain, Yellow, Orange, Green };
 // The black theme's number: a person's marks and the answer blink use its bars whatever theme is on screen.
 inline constexpr int16_t kBlackTheme = 1;
+// In the order of the stock's lifeline pictures.
 enum class Lifeline { FiftyFifty, Phone, Audience };
 
 // Window colour of a theme (1 Black, 2 Blue, anything else Red).

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "board/pictures.h"
 #include "paint_kit.h"
 
 namespace art {
@@ -38,58 +39,48 @@ std::vector<Entry> buildRegister() {
   };
   struct Themed {
     Ground ground;
-    const char* questionBar;
-    const char* bars[4];        // plain, yellow, orange, green
-    const char* fresh[3];       // fifty-fifty, phone, audience
-    const char* used[3];
-    const char* logo;
+    const qzr::pictures::Theme& names;
   };
-  // The names are the historical control names, irregular capitals included.
-  const Themed themes[] = {
-      {Ground::Black, "Imageblack", {"ImgBlack", "ImgYellow", "ImgOrange", "ImgGreen"},
-       {"Image1", "Image2", "Image3"}, {"Image4", "Image7", "Image8"}, "blackcrore"},
-      {Ground::Blue, "Imageblue", {"ImgBlue", "ImgYellowBlue", "ImgOrangeBlue", "Imggreenblue"},
-       {"b50", "bphone", "baudience"}, {"b50dis", "bphonedis", "baudiencedis"}, "bcrore"},
-      {Ground::Red, "Imagered", {"ImgRed", "ImgYellowRed", "ImgOrangeRed", "imggreenred"},
-       {"r50", "rPhone", "rAudience"}, {"r50dis", "rphonedis", "rAudiencedis"}, "rcrore"},
-  };
+  const Themed themes[] = {{Ground::Black, qzr::pictures::kThemes[0]},
+                           {Ground::Blue, qzr::pictures::kThemes[1]},
+                           {Ground::Red, qzr::pictures::kThemes[2]}};
   const BarFill fills[] = {BarFill::Plain, BarFill::Yellow, BarFill::Orange, BarFill::Green};
   const Lifeline lifelines[] = {Lifeline::FiftyFifty, Lifeline::Phone, Lifeline::Audience};
 
   for (const Themed& t : themes) {
     const Ground g = t.ground;
-    add(t.questionBar, questionBarSize, [g](QPainter& p, QSizeF s) { drawQuestionBar(p, s, g); });
+    add(t.names.questionBar, questionBarSize, [g](QPainter& p, QSizeF s) { drawQuestionBar(p, s, g); });
   }
   for (int f = 0; f < 4; ++f)
     for (const Themed& t : themes) {
       const Ground g = t.ground;
       const BarFill fill = fills[f];
-      add(t.bars[f], answerBarSize, [g, fill](QPainter& p, QSizeF s) { drawAnswerBar(p, s, g, fill); });
+      add(t.names.bars[f], answerBarSize, [g, fill](QPainter& p, QSizeF s) { drawAnswerBar(p, s, g, fill); });
     }
   for (bool used : {false, true})
     for (int l = 0; l < 3; ++l)
       for (const Themed& t : themes) {
         const Ground g = t.ground;
         const Lifeline which = lifelines[l];
-        add(used ? t.used[l] : t.fresh[l], lifelineSize,
+        add(used ? t.names.used[l] : t.names.fresh[l], lifelineSize,
             [g, which, used](QPainter& p, QSizeF s) { drawLifeline(p, s, g, which, used); });
       }
   for (const Themed& t : themes) {
     const Ground g = t.ground;
-    add(t.logo, logoSize, [g](QPainter& p, QSizeF s) { drawLogo(p, s, g); });
+    add(t.names.crore, logoSize, [g](QPainter& p, QSizeF s) { drawLogo(p, s, g); });
   }
-  add("Image13", panelSize, drawGreyPanel);
-  add("Image14", panelSize, drawGreyPanel);
-  add("Image6", hostSize, drawHost);
-  for (int i = 0; i < 10; ++i)
-    add(QStringLiteral("Image15(%1)").arg(i), celebrationSize,
+  using namespace qzr::pictures;
+  add(kHostPanel, panelSize, drawGreyPanel);
+  add(kMessagePanel, panelSize, drawGreyPanel);
+  add(kHost, hostSize, drawHost);
+  for (int i = 0; i < kCelebrationFrames; ++i)
+    add(QString::fromStdString(celebration(i)), celebrationSize,
         [i](QPainter& p, QSizeF s) { drawCelebration(p, s, i); });
-  add("Image17", telephoneSize, drawGreenTelephone);
+  add(kTelephone, telephoneSize, drawGreenTelephone);
 
-  for (int i = 0; i < 7; ++i)
-    add(QStringLiteral("About.Image1(%1)").arg(i), torchSize,
-        [i](QPainter& p, QSizeF s) { drawTorch(p, s, i); });
-  add("About.Image2", portraitSize, drawPortrait);
+  for (int i = 0; i < kTorchFrames; ++i)
+    add(QString::fromStdString(torch(i)), torchSize, [i](QPainter& p, QSizeF s) { drawTorch(p, s, i); });
+  add(kPortrait, portraitSize, drawPortrait);
   return r;
 }
 

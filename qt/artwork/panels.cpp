@@ -4,13 +4,14 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "forms/palette.h"
 #include "paint_kit.h"
 
 namespace art {
 namespace {
 
 // The friend panel's own colour, behind the telephone.
-const QColor friendPanel(255, 192, 128);
+const QColor friendPanel(qzr::palette::kLightOrange.r, qzr::palette::kLightOrange.g, qzr::palette::kLightOrange.b);
 
 QLinearGradient greenBody(qreal top, qreal bottom) {
   QLinearGradient g(0, top, 0, bottom);

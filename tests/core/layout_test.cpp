@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "forms/palette.h"
 #include "ui/scaling.h"
 #include "ui/theme.h"
 
@@ -100,8 +101,8 @@ TEST(FontColours, CombinationsColourTheTwoGroups) {
         EXPECT_EQ(f.lblAnswer[3].foreColor(), c.accent);
         EXPECT_EQ(f.lblQuestion.foreColor(), c.info);
         EXPECT_EQ(f.lblFor.foreColor(), c.info);
-        EXPECT_EQ(f.Label20.foreColor(), kTitle); // the title keeps its own colour
-        EXPECT_EQ(f.Label27.foreColor(), kLightOrange);
+        EXPECT_EQ(f.Label20.foreColor(), palette::kTitle); // the title keeps its own colour
+        EXPECT_EQ(f.Label27.foreColor(), palette::kLightOrange);
     }
 }
 
@@ -109,7 +110,7 @@ TEST(TitleBlinking, NewColourEveryQuarterSecondNeverZeroOr255) {
     Board board({{"TextBlinking", "1"}});
     board.random.push({0.0, 0.999999, 0.5});
     board.advance(249);
-    EXPECT_EQ(board.f().Label20.foreColor(), kTitle);
+    EXPECT_EQ(board.f().Label20.foreColor(), palette::kTitle);
     board.advance(1);
     EXPECT_EQ(board.f().Label20.foreColor(), (Color{1, 254, 128}));
 }
@@ -118,7 +119,7 @@ TEST(TitleBlinking, OtherValuesKeepTheTitleColour) {
     for (const char* v : {"2", "0", "3"}) {
         Board board({{"TextBlinking", v}});
         board.advance(3000);
-        EXPECT_EQ(board.f().Label20.foreColor(), kTitle) << v;
+        EXPECT_EQ(board.f().Label20.foreColor(), palette::kTitle) << v;
     }
 }
 

@@ -1,4 +1,5 @@
 // Tests of the picture stock: every name draws, on the right ground, opaque, cached, with the animations in step.
+#include "board/pictures.h"
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -16,6 +17,16 @@ bool fullyOpaque(const QImage& img) {
     for (int x = 0; x < img.width(); ++x)
       if (qAlpha(img.pixel(x, y)) != 255) return false;
   return true;
+}
+
+// The artwork draws exactly the pictures the game screen and the About box name.
+TEST(Artwork, DrawsEveryNameOfTheCoresTableAndNoOther) {
+  QStringList core;
+  for (const std::string& name : qzr::pictures::stockNames()) core << QString::fromStdString(name);
+  QStringList drawn = art::stockNames();
+  core.sort();
+  drawn.sort();
+  EXPECT_EQ(drawn, core);
 }
 
 TEST(Artwork, StockHoldsEveryNameOnceInOrder) {
