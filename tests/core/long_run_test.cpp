@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "board/ladder.h"
+#include "board/pictures.h"
 #include "settings/settings.h"
 #include "sim.h"
 
@@ -30,6 +32,12 @@ public:
         sim.onTick = [this](const Timer& t) {
             afterTick(t, before_);
             before_ = snapshot();
+        };
+        for (const std::string& name : pictures::stockNames()) stock_.insert(name);
+        sim.onChange = [this](const Change& c) {
+            if (c.prop == Prop::Picture && !c.control->picture().empty())
+                ASSERT_TRUE(stock_.count(c.control->picture())) << c.control->name() << " shows '"
+                                                                 << c.control->picture() << "', not in the stock";
         };
     }
 
@@ -104,6 +112,7 @@ private:
 
     sim::Simulation& sim_;
     const FrmSrc& f_;
+    std::set<std::string> stock_;
     Before before_;
     double started_ = 0;
     bool ended_ = false;

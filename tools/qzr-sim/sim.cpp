@@ -145,12 +145,14 @@ Simulation::Simulation(const Options& options, std::ostream* trace)
     watcher.ticked = [this](const Timer& t) {
         if (onTick) onTick(t);
     };
-    if (trace_) { // without a trace nobody reads the lines: skip building them
+    watcher.changed = [this](const Change& c) {
+        if (onChange) onChange(c);
+        if (!trace_) return; // nobody reads the lines: skip building them
+        if (!c.control) line("frmSrc." + std::string(propName(c.prop)), color(c.form->backColor()));
+        else line(c.control->name() + "." + propName(c.prop), value(*c.control, c.prop));
+    };
+    if (trace_) {
         store.onWrite = [this](const std::string& key, const std::string& text) { line("settings." + key, text); };
-        watcher.changed = [this](const Change& c) {
-            if (!c.control) line("frmSrc." + std::string(propName(c.prop)), color(c.form->backColor()));
-            else line(c.control->name() + "." + propName(c.prop), value(*c.control, c.prop));
-        };
         watcher.timerSwitched = [this](const Timer& t) { line(t.name() + ".enabled", t.enabled() ? "1" : "0"); };
     }
     SimFront front([&](bool isPreview) { screen_ = std::make_unique<GameScreen>(services, isPreview, watcher); });

@@ -53,8 +53,9 @@ public:
     GameScreen& screen() { return *screen_; }
     const FrmSrc& form() const { return screen_->form(); }
     int64_t now() const { return screen_ ? screen_->now() : 0; }
-    // Hears every tick after its handler has run.
+    // Hear every tick after its handler has run, and every change of a control.
     std::function<void(const Timer&)> onTick;
+    std::function<void(const Change&)> onChange;
     MemorySettingsStore store;
     RecordingWindowServices windows;
     VirtualClock clock;
