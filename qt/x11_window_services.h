@@ -22,8 +22,6 @@ public:
     void setWindow(QWidget* window) { window_ = window; applyCursor(); }
     // Called when the foreign window that holds the preview is destroyed.
     std::function<void()> onParentDestroyed;
-    int cursorCount() const { return cursorCount_; }
-    bool screenSaverRunning() const { return running_; }
 
     bool windowWithTitleExists(const std::string& title) override;
     int showCursor(bool show) override;

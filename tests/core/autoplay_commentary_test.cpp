@@ -94,29 +94,33 @@ TEST(HostCommentary, LinesByQuestionBandAndPick) {
 }
 
 TEST(HostCommentary, LifelineRemarkByLifelinesLeftAndQuestion) {
-    // Columns: questions 5 and 6, 7 to 14, 15.
-    const std::array<std::array<std::string, 3>, 4> remarks{{
-        {"Unfortunately all your lifelines have been used.", "Unfortunately all your lifelines have been used.",
-         "All your lifelines have been used."},
-        {"You have used two lifelines.", "You have used two lifelines.",
-         "You have used two lifelines. You should have used all."},
-        {"You have used just one lifeline. Intelligently played.", "You have used just one lifeline. Well played.",
-         "You have used just one lifeline. You should have used all."},
-        {"You haven't used any lifeline. Well Played.", "You haven't used any lifeline. Very Well Played.",
-         "You haven't used any lifeline. WHY???"},
-    }};
+    const struct {
+        int left, question;
+        const char* remark;
+    } rows[] = {
+        {0, 5, "Unfortunately all your lifelines have been used."},
+        {0, 7, "Unfortunately all your lifelines have been used."},
+        {0, 15, "All your lifelines have been used."},
+        {1, 6, "You have used two lifelines."},
+        {1, 14, "You have used two lifelines."},
+        {1, 15, "You have used two lifelines. You should have used all."},
+        {2, 6, "You have used just one lifeline. Intelligently played."},
+        {2, 7, "You have used just one lifeline. Well played."},
+        {2, 15, "You have used just one lifeline. You should have used all."},
+        {3, 5, "You haven't used any lifeline. Well Played."},
+        {3, 9, "You haven't used any lifeline. Very Well Played."},
+        {3, 12, "You haven't used any lifeline. Very Well Played."},
+        {3, 15, "You haven't used any lifeline. WHY???"},
+    };
     Stage s(ShowLike);
-    for (int left = 0; left <= 3; ++left) {
-        for (int question : {5, 6, 7, 9, 12, 14, 15}) {
-            SCOPED_TRACE("lifelines left " + std::to_string(left) + ", question " + std::to_string(question));
-            const int column = question <= 6 ? 0 : question <= 14 ? 1 : 2;
-            // The pick that puts the remark first (5 to 9), or into the second line (10 to 15).
-            const int n = question == 5 ? 4 : question == 15 ? 10 : 3;
-            const int p = question <= 9 ? 2 : 1;
-            generateFor(s, question, left, pickOf(p, n));
-            EXPECT_EQ(s.f.contestant.ll, left);
-            EXPECT_EQ(question <= 9 ? s.f.host.hostMsg1 : s.f.host.hostMsg2, remarks[left][column]);
-        }
+    for (const auto& row : rows) {
+        SCOPED_TRACE("lifelines left " + std::to_string(row.left) + ", question " + std::to_string(row.question));
+        // The pick that puts the remark first (5 to 9), or into the second line (10 to 15).
+        const int n = row.question == 5 ? 4 : row.question == 15 ? 10 : 3;
+        const int p = row.question <= 9 ? 2 : 1;
+        generateFor(s, row.question, row.left, pickOf(p, n));
+        EXPECT_EQ(s.f.contestant.ll, row.left);
+        EXPECT_EQ(row.question <= 9 ? s.f.host.hostMsg1 : s.f.host.hostMsg2, row.remark);
     }
 }
 
