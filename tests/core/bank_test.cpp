@@ -5,6 +5,8 @@
 #include <cctype>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "questions/bank.h"
 
@@ -108,22 +110,45 @@ TEST(Bank, TextsArePrintableAsciiWithinTheirLengths) {
     }
 }
 
-TEST(Bank, OnlyTheOneDeliberateRepeat) {
-    std::map<std::string, std::vector<std::pair<int, int>>> seen;
-    for (const Record& r : records()) {
-        std::string key;
-        for (char c : std::string(r.question))
-            if (std::isalnum(static_cast<unsigned char>(c))) key += static_cast<char>(std::tolower(c));
-        seen[key].push_back({r.level, r.number});
-    }
-    std::vector<std::vector<std::pair<int, int>>> repeats;
+// Letters and digits only, lower case: "V. V. S. Laxman" and "VVS laxman" are the same text.
+std::string plainKey(const std::string& text) {
+    std::string key;
+    for (char c : text)
+        if (std::isalnum(static_cast<unsigned char>(c))) key += static_cast<char>(std::tolower(c));
+    return key;
+}
+
+using Place = std::pair<int, int>; // level, number
+
+// Every group of two or more records that share a key, each group in bank order.
+template <typename KeyOf>
+std::vector<std::vector<Place>> sharedKeys(KeyOf keyOf) {
+    std::map<decltype(keyOf(records().front())), std::vector<Place>> seen;
+    for (const Record& r : records()) seen[keyOf(r)].push_back({r.level, r.number});
+    std::vector<std::vector<Place>> groups;
     for (auto& [key, places] : seen)
-        if (places.size() > 1) repeats.push_back(places);
-    ASSERT_EQ(repeats.size(), 1u);
-    EXPECT_EQ(repeats[0], (std::vector<std::pair<int, int>>{{6, 10}, {14, 10}}));
-    Bank bank = filledBank();
-    for (Table t : {Table::Question, Table::AnsA, Table::AnsB, Table::AnsC, Table::AnsD, Table::CorrectAns})
-        EXPECT_EQ(bank.cell(t, 6, 10), bank.cell(t, 14, 10));
+        if (places.size() > 1) groups.push_back(places);
+    return groups;
+}
+
+// A player who watches for an evening must not meet the same question twice.
+TEST(Bank, NoQuestionTextTwice) {
+    auto groups = sharedKeys([](const Record& r) { return plainKey(r.question); });
+    EXPECT_EQ(groups, std::vector<std::vector<Place>>{});
+}
+
+// Two records that offer the same four answers can give each other away in one game.
+// One pair is allowed: sample record 5/1 and the letter question 1/12 both offer the letters A to D,
+// and both stay as they are.
+TEST(Bank, NoTwoRecordsOfferTheSameFourAnswers) {
+    auto groups = sharedKeys([](const Record& r) {
+        std::vector<std::string> answers;
+        for (const char* a : r.answers) answers.push_back(plainKey(a));
+        std::sort(answers.begin(), answers.end());
+        return answers;
+    });
+    const std::vector<std::vector<Place>> lettersAtoD{{{1, 12}, {5, 1}}};
+    EXPECT_EQ(groups, lettersAtoD);
 }
 
 TEST(Bank, FillingTwiceGivesTheSameBank) {
