@@ -12,6 +12,7 @@ packages=(
   dpkg-dev                             # scripts/package.sh: dpkg-shlibdeps finds the package's dependencies
   xserver-xorg-core xserver-xorg-video-dummy xauth  # a real Xorg with two monitors for the daemon tests
   xscreensaver x11-xserver-utils imagemagick        # the real daemon; xrandr lays out the monitors; screenshots
+  xdotool                              # presses the daemon's settings program's buttons for its screenshots
 )
 missing=()
 for p in "${packages[@]}"; do
