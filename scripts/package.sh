@@ -13,7 +13,7 @@ umask 022 # the staged files' modes are the package's modes
 version="$(sed -n 's/^project(qzr VERSION \([0-9][0-9.]*\).*/\1/p' CMakeLists.txt)"
 [[ -n $version ]] || { echo "package: no version in the project() line of CMakeLists.txt" >&2; exit 1; }
 arch="$(dpkg --print-architecture)"
-build=build-package
+build="build-package"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # Staged where dpkg-shlibdeps expects a package's files: debian/<package>/ beside a minimal debian/control.

@@ -1,4 +1,5 @@
 # A private XScreenSaver session for tests, sourced by the scripts beside it: a real two-monitor Xorg, a plain user.
+# shellcheck shell=bash
 #
 # The caller sets `set -euo pipefail`, sources this file, calls `session_require` and then, in this order,
 # `start_xorg`, `lay_out_monitors`, `make_user ENTRY` and `start_daemon`; a trap undoes all of it on exit, also on
@@ -112,7 +113,8 @@ start_xorg() {
   xorg_pid=$!
   exec 3>&-
   poll 30 test -s "$work/display" || { tail -n 20 "$work/xorg.out" >&2; fail "Xorg did not start"; }
-  local display=":$(head -n 1 "$work/display")"
+  local display
+  display=":$(head -n 1 "$work/display")"
   xauth -q -f "$work/root.auth" add "$display" . "$cookie"
   export DISPLAY="$display" XAUTHORITY="$work/root.auth"
   say "Xorg (pid $xorg_pid) on $DISPLAY"

@@ -34,6 +34,7 @@ hack="$2"
 read -r hack_program _ <<<"$hack"
 hack_name="$(basename "$hack_program")"
 
+# shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 session_require xdotool
 out="${out:-$work/shots}"

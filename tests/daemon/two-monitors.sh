@@ -45,6 +45,7 @@ hack="$1"
 read -r hack_program _ <<<"$hack"
 hack_name="$(basename "$hack_program")"
 
+# shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 session_require
 out="${out:-$work/shots}"

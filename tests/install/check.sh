@@ -67,7 +67,7 @@ layout() {
   done
   # Nothing lands outside the prefix.
   local stray
-  stray="$(cd "$stage" && find . -type f | grep -v "^\.$prefix/" || true)"
+  stray="$(cd "$stage" && find . -type f ! -path "./${prefix#/}/*")"
   [[ -z $stray ]] || fail "installed outside $prefix: $stray"
 }
 
