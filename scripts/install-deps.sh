@@ -7,6 +7,12 @@ packages=(
   libgtest-dev                         # tests
   xvfb xfonts-base                     # a real X server for the end-to-end tests, with its default font
   fonts-liberation2 fonts-dejavu-core  # Arial's metric twin, and the artwork's lettering
+  man-db groff-base                    # the manual page's check: man renders it without a warning
+  desktop-file-utils libxml2-utils     # the menu entry's and the daemon description's checks
+  dpkg-dev                             # scripts/package.sh: dpkg-shlibdeps finds the package's dependencies
+  xserver-xorg-core xserver-xorg-video-dummy xauth  # a real Xorg with two monitors for the daemon tests
+  xscreensaver x11-xserver-utils imagemagick        # the real daemon; xrandr lays out the monitors; screenshots
+  xdotool                              # presses the daemon's settings program's buttons for its screenshots
 )
 missing=()
 for p in "${packages[@]}"; do
