@@ -4,9 +4,11 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++                # build
   qt6-base-dev libx11-dev libxtst-dev  # Qt 6 Widgets; Xlib and XTest for the window services and end-to-end tests
+  libcsv-dev                           # reading question packs (CSV)
   libgtest-dev                         # tests
   xvfb xfonts-base                     # a real X server for the end-to-end tests, with its default font
   fonts-liberation2 fonts-dejavu-core  # Arial's metric twin, and the artwork's lettering
+  fonts-lohit-deva                     # Devanagari (Hindi) in question packs
 )
 missing=()
 for p in "${packages[@]}"; do

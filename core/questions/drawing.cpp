@@ -8,20 +8,21 @@
 namespace qzr {
 
 namespace {
-// A number from 1 to `range`, each equally likely.
+// A number from 1 to `range`, each equally likely; the range is the level's count in the bank, 30 to 58 for
+// the built-in records alone and more with question packs.
 int drawNumber(FrmSrc& f, int range) { return static_cast<int>(f.svc.random.next() * range) + 1; }
 } // namespace
 
 void drawFirstQuestion(FrmSrc& f) {
     f.svc.random.reseedFromClock();
-    f.drawnNo = drawNumber(f, questions::kLevelCount[1]);
+    f.drawnNo = drawNumber(f, f.bank.count(1));
     showRecord(f, 1, f.drawnNo);
 }
 
 void drawNextQuestion(FrmSrc& f) {
     for (int i = 0; i < 3; ++i) f.svc.random.reseedFromClock();
     // Level 1 (a person's right lock-in before the contestant chose) keeps the record on screen.
-    if (f.curLevel >= 2 && f.curLevel <= 15) f.drawnNo = drawNumber(f, questions::kLevelCount[f.curLevel]);
+    if (f.curLevel >= 2 && f.curLevel <= 15) f.drawnNo = drawNumber(f, f.bank.count(f.curLevel));
     showRecord(f, f.curLevel, f.drawnNo);
     f.lblQNo.setCaption(std::to_string(f.curLevel));
 }

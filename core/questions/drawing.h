@@ -3,7 +3,7 @@
 
 namespace qzr {
 class FrmSrc;
-// Question 1 of a new game: one reseed, a number from 1 to 30, record (1, drawnNo) shown.
+// Question 1 of a new game: one reseed, a number from 1 to level 1's count, record (1, drawnNo) shown.
 void drawFirstQuestion(FrmSrc& f);
 // The question of `curLevel` after the host's OK: three reseeds, a fresh number for levels 2 to 15.
 void drawNextQuestion(FrmSrc& f);
