@@ -171,8 +171,9 @@ private:
             if (column != SIZE_MAX) problems.push_back({file_, rowStart_, "column '" + name + "' appears twice"});
             column = i;
         }
-        const bool none = std::all_of(columns_.begin(), columns_.end(), [](size_t c) { return c == SIZE_MAX; });
-        if (none) return headerMissing();
+        // A first row of questions may well hold a cell "a" or "b", but never "level", "question" or "correct".
+        const bool named = columns_[Level] != SIZE_MAX || columns_[Question] != SIZE_MAX || columns_[Correct] != SIZE_MAX;
+        if (!named) return headerMissing();
         for (int c = 0; c < kColumns; ++c)
             if (columns_[c] == SIZE_MAX)
                 problems.push_back({file_, rowStart_, "missing column '" + std::string(kColumnNames[c]) + "'"});
