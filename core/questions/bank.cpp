@@ -109,6 +109,10 @@ void Bank::add(int level, Entry entry) {
     if (isQuestionLevel(level)) levels_[level].push_back(std::move(entry));
 }
 
+void Bank::reserve(int level, int records) {
+    if (isQuestionLevel(level) && records > 0) levels_[level].reserve(static_cast<size_t>(records));
+}
+
 int Bank::count(int level) const { return isQuestionLevel(level) ? static_cast<int>(levels_[level].size()) : 0; }
 
 const std::string& Bank::cell(Table table, int level, int number) const {

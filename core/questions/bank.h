@@ -42,6 +42,8 @@ public:
     void addBuiltIn(int level);
     // Appends a record to a level from 1 to 15, numbered after those it holds; other levels take nothing.
     void add(int level, Entry entry);
+    // Room for `records` at a level, so a large pack is added without moving the records again and again.
+    void reserve(int level, int records);
     // How many records a level holds (0 outside 1 to 15).
     int count(int level) const;
     // The text of one cell; empty outside the filled range.

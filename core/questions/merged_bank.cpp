@@ -1,6 +1,7 @@
 // Merging the question packs into the bank level by level, after or instead of the built-in records.
 #include "questions/merged_bank.h"
 
+#include <array>
 #include <utility>
 
 #include "settings/settings.h"
@@ -19,6 +20,9 @@ void fillMerged(Bank& bank, QuestionSource source, std::vector<PackQuestion> pac
     bank = Bank();
     if (source == QuestionSource::BuiltInAndMine)
         for (int level = 1; level <= 15; ++level) bank.addBuiltIn(level);
+    std::array<int, Bank::kLevels> perLevel{};
+    for (const PackQuestion& q : packs) ++perLevel[q.level];
+    for (int level = 1; level <= 15; ++level) bank.reserve(level, bank.count(level) + perLevel[level]);
     for (PackQuestion& q : packs) bank.add(q.level, std::move(q.entry));
     for (int level = 1; level <= 15; ++level)
         if (bank.count(level) == 0) bank.addBuiltIn(level);

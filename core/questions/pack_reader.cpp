@@ -22,9 +22,12 @@ std::string problemLine(const Problem& p) {
 
 namespace {
 
+using Cells = PackReader::Cells;
+constexpr size_t kPackColumns = PackReader::kPackColumns;
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-enum Column { Level, Question, A, B, C, D, Correct, kColumns };
-constexpr std::array<std::string_view, kColumns> kColumnNames{"level", "question", "a", "b", "c", "d", "correct"};
+enum Column { Level, Question, A, B, C, D, Correct };
+constexpr std::array<std::string_view, kPackColumns> kColumnNames{"level", "question", "a", "b", "c", "d",
+                                                                  "correct"};
 
 std::string lowerAscii(std::string_view s) {
     std::string out(s);
@@ -92,7 +95,7 @@ public:
     }
 
     // Called for each record of the body: its start line and its cells by column.
-    std::function<void(int line, const std::array<std::string_view, kColumns>& cells)> onRecord;
+    std::function<void(int line, const Cells& cells)> onRecord;
 
 private:
     bool wholeFile(std::string what, int line = 0) {
@@ -148,12 +151,12 @@ private:
     }
 
     void row() {
-        std::array<std::string_view, kColumns> cells{};
+        Cells cells{};
         bool blank = true;
         for (size_t i = 0; i < fields_; ++i) blank = blank && trimmed(row_[i]).empty();
         if (blank) return; // spreadsheets save empty rows as a line of commas
         if (!header_) return header();
-        for (int c = 0; c < kColumns; ++c)
+        for (size_t c = 0; c < kPackColumns; ++c)
             if (columns_[c] < fields_) cells[c] = trimmed(row_[columns_[c]]);
         ++records_;
         onRecord(rowStart_, cells);
@@ -174,7 +177,7 @@ private:
         // A first row of questions may well hold a cell "a" or "b", but never "level", "question" or "correct".
         const bool named = columns_[Level] != SIZE_MAX || columns_[Question] != SIZE_MAX || columns_[Correct] != SIZE_MAX;
         if (!named) return headerMissing();
-        for (int c = 0; c < kColumns; ++c)
+        for (size_t c = 0; c < kPackColumns; ++c)
             if (columns_[c] == SIZE_MAX)
                 problems.push_back({file_, rowStart_, "missing column '" + std::string(kColumnNames[c]) + "'"});
         if (problems.empty()) return;
@@ -195,10 +198,32 @@ private:
     PackContents& out_;
     std::vector<std::string> row_; // kept between rows, so their cells reuse their memory
     size_t fields_ = 0;
-    std::array<size_t, kColumns> columns_{};
+    std::array<size_t, kPackColumns> columns_{};
     bool header_ = false, stopped_ = false, rowOpen_ = false;
     int rowStart_ = 0, records_ = 0;
 };
+
+// Every problem of one record's cells but a repeat, joined by "; "; the level and letter go into `q`.
+std::string cellProblems(const Cells& cells, PackQuestion& q) {
+    static const std::array<std::string, 4> kAnswerNames{"answer a", "answer b", "answer c", "answer d"};
+    std::string joined;
+    auto note = [&](const std::string& p) {
+        if (!p.empty()) joined += (joined.empty() ? "" : "; ") + p;
+    };
+    note(levelProblem(cells[Level], q.level));
+    note(textProblem("question", cells[Question], kMaxQuestionChars));
+    for (int i = 0; i < 4; ++i) note(textProblem(kAnswerNames[i], cells[A + i], kMaxAnswerChars));
+    for (int i = 0; i < 4; ++i)
+        for (int k = i + 1; k < 4; ++k)
+            if (!cells[A + i].empty() && cells[A + i] == cells[A + k])
+                note("answers " + std::string(kColumnNames[A + i]) + " and " + std::string(kColumnNames[A + k]) +
+                     " are the same");
+    note(correctProblem(cells[Correct], q.entry.correct));
+    return joined;
+}
+
+// An upper bound of the records, to size the table of questions once.
+size_t lineCount(std::string_view text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1; }
 
 } // namespace
 
@@ -210,45 +235,33 @@ PackContents PackReader::read(std::string_view text, const std::string& file) {
         return out;
     }
     // Questions of this file count as taken for later files only when the file is used.
-    std::unordered_map<std::string, Where> taken;
-    const int fileIndex = static_cast<int>(files_.size());
+    Taken taken;
+    taken.reserve(lineCount(text));
+    out.questions.reserve(lineCount(text));
     PackParse parse(text, file, out);
-    parse.onRecord = [&](int line, const std::array<std::string_view, kColumns>& cells) {
-        std::vector<std::string> problems;
-        auto note = [&](std::string p) {
-            if (!p.empty()) problems.push_back(std::move(p));
-        };
-        PackQuestion q{0, {}};
-        note(levelProblem(cells[Level], q.level));
-        note(textProblem("question", cells[Question], kMaxQuestionChars));
-        for (int i = 0; i < 4; ++i)
-            note(textProblem("answer " + std::string(kColumnNames[A + i]), cells[A + i], kMaxAnswerChars));
-        for (int i = 0; i < 4; ++i)
-            for (int k = i + 1; k < 4; ++k)
-                if (!cells[A + i].empty() && cells[A + i] == cells[A + k])
-                    note("answers " + std::string(kColumnNames[A + i]) + " and " + std::string(kColumnNames[A + k]) +
-                         " are the same");
-        note(correctProblem(cells[Correct], q.entry.correct));
-        const std::string question(cells[Question]);
-        if (auto it = taken_.find(question); it != taken_.end())
-            note("question already in " + files_[it->second.file] + ":" + std::to_string(it->second.line));
-        else if (auto here = taken.find(question); here != taken.end())
-            note("question already on line " + std::to_string(here->second.line));
-        if (!problems.empty()) {
-            std::string what = problems[0];
-            for (size_t i = 1; i < problems.size(); ++i) what += "; " + problems[i];
-            out.problems.push_back({file, line, std::move(what)});
-            return;
-        }
-        taken.emplace(question, Where{fileIndex, line});
-        q.entry.question = question;
-        for (int i = 0; i < 4; ++i) q.entry.answers[i] = cells[A + i];
-        out.questions.push_back(std::move(q));
-    };
+    parse.onRecord = [&](int line, const Cells& cells) { record(line, cells, file, taken, out); };
     if (!parse.run()) return out;
     files_.push_back(file);
+    taken_.reserve(taken_.size() + taken.size());
     taken_.merge(taken);
     return out;
+}
+
+void PackReader::record(int line, const Cells& cells, const std::string& file, Taken& taken, PackContents& out) {
+    PackQuestion q{0, {}};
+    std::string problems = cellProblems(cells, q);
+    const std::string_view question = cells[Question];
+    std::string repeat;
+    if (auto it = taken_.find(question); it != taken_.end())
+        repeat = "question already in " + files_[it->second.file] + ":" + std::to_string(it->second.line);
+    else if (auto here = taken.find(question); here != taken.end())
+        repeat = "question already on line " + std::to_string(here->second.line);
+    if (!repeat.empty()) problems += (problems.empty() ? "" : "; ") + repeat;
+    if (!problems.empty()) return out.problems.push_back({file, line, std::move(problems)});
+    q.entry.question = question;
+    for (int i = 0; i < 4; ++i) q.entry.answers[i] = cells[A + i];
+    taken.emplace(q.entry.question, Where{static_cast<int>(files_.size()), line});
+    out.questions.push_back(std::move(q));
 }
 
 } // namespace qzr::questions

@@ -1,5 +1,7 @@
 // Reading question packs: CSV text with the header level,question,a,b,c,d,correct into checked records.
 #pragma once
+#include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,14 +41,27 @@ struct PackContents {
 // records. The correct letter may be written in either case; the bank holds it in capitals.
 class PackReader {
 public:
+    // The cells of one record: level, question, a, b, c, d, correct.
+    static constexpr size_t kPackColumns = 7;
+    using Cells = std::array<std::string_view, kPackColumns>;
+
     PackContents read(std::string_view text, const std::string& file);
 
 private:
     struct Where {
         int file, line;
     };
-    std::vector<std::string> files_;
-    std::unordered_map<std::string, Where> taken_;
+    // Looked up by the cell's own text, without a copy.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Taken = std::unordered_map<std::string, Where, TextHash, std::equal_to<>>;
+
+    void record(int line, const Cells& cells, const std::string& file, Taken& taken, PackContents& out);
+
+    std::vector<std::string> files_; // the files used so far
+    Taken taken_;                    // their questions
 };
 
 } // namespace qzr::questions

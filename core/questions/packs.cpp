@@ -79,7 +79,8 @@ std::vector<PackQuestion> readPacks(const std::vector<fs::path>& files, const Pr
     for (const fs::path& path : files) {
         PackContents pack = readPack(reader, path.string());
         for (const Problem& p : pack.problems) report(problemLine(p));
-        std::move(pack.questions.begin(), pack.questions.end(), std::back_inserter(all));
+        if (all.empty()) all = std::move(pack.questions); // the usual single pack, without a copy
+        else std::move(pack.questions.begin(), pack.questions.end(), std::back_inserter(all));
     }
     return all;
 }
