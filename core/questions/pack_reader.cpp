@@ -116,10 +116,8 @@ private:
         int line = 0;
         for (size_t pos = 0; pos < text_.size() && !stopped_;) {
             ++line;
-            size_t end = pos;
-            while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
-            const bool content = !trimmed(text_.substr(pos, end - pos)).empty();
-            if (end < text_.size()) end += (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') ? 2 : 1;
+            const size_t textEnd = lineTextEnd(pos), end = lineEnd(textEnd);
+            const bool content = !trimmed(text_.substr(pos, textEnd - pos)).empty();
             if (content && !rowOpen_) rowStart_ = line, rowOpen_ = true;
             if (csv_parse(&p, text_.data() + pos, end - pos, onField, onRowEnd, this) != end - pos) {
                 parseFailed(csv_error(&p), line);
@@ -129,6 +127,18 @@ private:
         }
         if (!stopped_ && csv_fini(&p, onField, onRowEnd, this) != 0) parseFailed(CSV_EPARSE, rowStart_, true);
         csv_free(&p);
+    }
+
+    // Where the text of the line that begins at `pos` ends: at its CR or LF, or at the end of the file.
+    size_t lineTextEnd(size_t pos) const {
+        while (pos < text_.size() && text_[pos] != '\n' && text_[pos] != '\r') ++pos;
+        return pos;
+    }
+
+    // Where the next line begins, given where this one's text ends: after CR LF, LF or a lone CR.
+    size_t lineEnd(size_t textEnd) const {
+        if (textEnd >= text_.size()) return text_.size();
+        return textEnd + (text_.compare(textEnd, 2, "\r\n") == 0 ? 2 : 1);
     }
 
     void parseFailed(int error, int line, bool atEnd = false) {
@@ -222,8 +232,12 @@ std::string cellProblems(const Cells& cells, PackQuestion& q) {
     return joined;
 }
 
-// An upper bound of the records, to size the table of questions once.
-size_t lineCount(std::string_view text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1; }
+// About as many records as a pack of this size holds, to size its tables once: a line each, a line of a real
+// pack being at least some 40 bytes long (so a file of empty lines does not ask for a huge table).
+size_t expectedRecords(std::string_view text) {
+    const auto lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    return std::min(lines, text.size() / 40 + 1);
+}
 
 } // namespace
 
@@ -236,8 +250,8 @@ PackContents PackReader::read(std::string_view text, const std::string& file) {
     }
     // Questions of this file count as taken for later files only when the file is used.
     Taken taken;
-    taken.reserve(lineCount(text));
-    out.questions.reserve(lineCount(text));
+    taken.reserve(expectedRecords(text));
+    out.questions.reserve(expectedRecords(text));
     PackParse parse(text, file, out);
     parse.onRecord = [&](int line, const Cells& cells) { record(line, cells, file, taken, out); };
     if (!parse.run()) return out;
