@@ -11,6 +11,7 @@
 #include "dialogs/options_dialog.h"
 #include "game_widget.h"
 #include "host/startup.h"
+#include "questions/check_questions.h"
 #include "ini_settings_store.h"
 #include "real_clock.h"
 #include "screen/game_screen.h"
@@ -40,7 +41,7 @@ public:
     App()
         : random_(std::random_device{}(), steadyNanos),
           services_{store_, random_, clock_, windows_, screen(), QCoreApplication::applicationDirPath().toStdString(),
-                    QZR_INSTALL_BINDIR} {}
+                    QZR_INSTALL_BINDIR, [](const std::string& line) { std::cerr << "qzr: " << line << std::endl; }} {}
 
     void showOptionsDialog() override { qzr::gui::showOptionsDialog(store_); }
 
@@ -94,7 +95,15 @@ public:
 
 } // namespace
 
+// `qzr --check-questions FILE...`: the problems of question packs, before they go where the saver reads them.
+int checkQuestions(int argc, char** argv) {
+    const auto report = qzr::questions::checkQuestionFiles({argv + 2, argv + argc});
+    for (const std::string& line : report.lines) (report.exitStatus == 2 ? std::cerr : std::cout) << line << '\n';
+    return report.exitStatus;
+}
+
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--check-questions") return checkQuestions(argc, argv);
     const std::string commandLine = argumentText(argc, argv);
     const auto mode = qzr::host::selectMode(commandLine);
     if (mode == qzr::host::Mode::Password || !haveDisplay()) {

@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++                # build
   qt6-base-dev libx11-dev libxtst-dev  # Qt 6 Widgets; Xlib and XTest for the window services and end-to-end tests
+  libcsv-dev                           # reading question packs (CSV)
   libgtest-dev                         # tests
   xvfb xfonts-base                     # a real X server for the end-to-end tests, with its default font
   fonts-liberation2 fonts-dejavu-core  # Arial's metric twin, and the artwork's lettering
@@ -13,6 +14,7 @@ packages=(
   xserver-xorg-core xserver-xorg-video-dummy xauth  # a real Xorg with two monitors for the daemon tests
   xscreensaver x11-xserver-utils imagemagick        # the real daemon; xrandr lays out the monitors; screenshots
   xdotool                              # presses the daemon's settings program's buttons for its screenshots
+  fonts-lohit-deva                     # Devanagari (Hindi) in question packs
 )
 missing=()
 for p in "${packages[@]}"; do

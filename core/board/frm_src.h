@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "clock.h"
@@ -23,6 +24,8 @@ struct Services {
     Screen screen;
     std::string programFolder; // folder the program was started from
     std::string installBin;    // the install prefix's bin folder
+    // Says one line about something left out (a bad record of a question pack); the game goes on.
+    std::function<void(const std::string&)> report = [](const std::string&) {};
 };
 
 

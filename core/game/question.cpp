@@ -9,12 +9,12 @@
 namespace qzr {
 
 void drawFirstQuestion(FrmSrc& f) {
-    f.game.drawnNo = questions::drawFirstNumber(f.svc.random);
+    f.game.drawnNo = questions::drawFirstNumber(f.svc.random, f.bank);
     showRecord(f, 1, f.game.drawnNo);
 }
 
 void drawNextQuestion(FrmSrc& f) {
-    f.game.drawnNo = questions::drawNextNumber(f.svc.random, f.game.curLevel, f.game.drawnNo);
+    f.game.drawnNo = questions::drawNextNumber(f.svc.random, f.bank, f.game.curLevel, f.game.drawnNo);
     showRecord(f, f.game.curLevel, f.game.drawnNo);
     f.lblQNo.setCaption(std::to_string(f.game.curLevel));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "questions/merged_bank.h"
 #include "settings/settings.h"
 #include "board/frm_src.h"
 #include "ui/scaling.h"
@@ -75,7 +76,7 @@ void load(FrmSrc& f) {
     f.svc.windows.setScreenSaverRunning(true);                // 7
     driveCursor(f.svc.windows, false);                        // 8
     f.Timer8.setEnabled(true);                                // 9
-    f.bank.fill();                                            // 10
+    questions::loadQuestions(f.bank, store, f.svc.report);    // 10: built-in, and question packs if chosen
     getconfig(f.svc.programFolder);                           // 11
     f.game.selAns = "E";                                           // 12
     f.game.blinkOn = 0;

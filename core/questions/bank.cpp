@@ -1,5 +1,7 @@
-// The question bank, compiled in from the level files under bank/.
+// The question bank: the built-in records, compiled in from the level files under bank/, and the per-level lists.
 #include "questions/bank.h"
+
+#include <utility>
 
 namespace qzr::questions {
 
@@ -58,21 +60,44 @@ constexpr Record kRecords[] = {
 
 std::span<const Record> records() { return {kRecords, std::size(kRecords) - 1}; }
 
-void Bank::store(const Record& r) {
-    if (r.level < 1 || r.level >= kLevels || r.number < 1 || r.number >= kNumbers) return;
-    tables_[0][r.level][r.number] = r.question;
-    for (int i = 0; i < 4; ++i) tables_[1 + i][r.level][r.number] = r.answers[i];
-    tables_[5][r.level][r.number] = r.correct;
-}
+namespace {
+Entry entryOf(const Record& r) { return {r.question, {r.answers[0], r.answers[1], r.answers[2], r.answers[3]}, r.correct}; }
+bool isQuestionLevel(int level) { return level >= 1 && level <= 15; }
+} // namespace
 
 void Bank::fill() {
-    for (const Record& r : records()) store(r);
+    for (auto& level : levels_) level.clear();
+    for (const Record& r : records()) add(r.level, entryOf(r));
 }
+
+void Bank::addBuiltIn(int level) {
+    for (const Record& r : records())
+        if (r.level == level) add(level, entryOf(r));
+}
+
+void Bank::add(int level, Entry entry) {
+    if (isQuestionLevel(level)) levels_[level].push_back(std::move(entry));
+}
+
+void Bank::reserve(int level, int records) {
+    if (isQuestionLevel(level) && records > 0) levels_[level].reserve(static_cast<size_t>(records));
+}
+
+int Bank::count(int level) const { return isQuestionLevel(level) ? static_cast<int>(levels_[level].size()) : 0; }
 
 const std::string& Bank::cell(Table table, int level, int number) const {
     static const std::string empty;
-    if (level < 0 || level >= kLevels || number < 0 || number >= kNumbers) return empty;
-    return tables_[static_cast<int>(table)][level][number];
+    if (number < 1 || number > count(level)) return empty;
+    const Entry& e = levels_[level][number - 1];
+    switch (table) {
+    case Table::Question: return e.question;
+    case Table::AnsA: return e.answers[0];
+    case Table::AnsB: return e.answers[1];
+    case Table::AnsC: return e.answers[2];
+    case Table::AnsD: return e.answers[3];
+    case Table::CorrectAns: return e.correct;
+    }
+    return empty;
 }
 
 } // namespace qzr::questions

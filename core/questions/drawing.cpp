@@ -10,14 +10,14 @@ namespace {
 int drawNumber(RandomSource& random, int range) { return randomIndex(random, range) + 1; }
 } // namespace
 
-int drawFirstNumber(RandomSource& random) {
+int drawFirstNumber(RandomSource& random, const Bank& bank) {
     random.reseedFromClock();
-    return drawNumber(random, kLevelCount[1]);
+    return drawNumber(random, bank.count(1));
 }
 
-int drawNextNumber(RandomSource& random, int level, int current) {
+int drawNextNumber(RandomSource& random, const Bank& bank, int level, int current) {
     for (int i = 0; i < 3; ++i) random.reseedFromClock();
-    return level >= 2 && level <= 15 ? drawNumber(random, kLevelCount[level]) : current;
+    return level >= 2 && level <= 15 ? drawNumber(random, bank.count(level)) : current;
 }
 
 } // namespace qzr::questions

@@ -39,11 +39,16 @@ FormConfig::FormConfig(SettingsStore& s) : Form("FormConfig"), store(s) {
     for (Control* c : std::initializer_list<Control*>{&Option7, &Option8, &Option9, &Shape2, &Shape3, &Shape4, &Shape5,
                                                       &Shape6, &Shape7})
         place(*c, Frame5);
+    for (Control* c : std::initializer_list<Control*>{&Option10, &Option11, &Option12}) place(*c, Frame7);
 
     Frame2.init("Game Type", true).font(kFace, 18);
     Option5.init("Fast", true).font(kFace, 13.5);
     Option4.init("Blinking", true).font(kFace, 13.5);
     Option3.init("QZR Like", true).font(kFace, 13.5);
+    Frame7.init("Questions", true).font(kFace, 13.5);
+    Option10.init("Built-in", true).font(kFace, 12);
+    Option11.init("Built-in and mine", true).font(kFace, 12);
+    Option12.init("Mine only", true).font(kFace, 12);
     Frame1.init("Theme", true).font(kFace, 18).colors({255, 255, 255}, kBlack);
     Option1.init("Black", true).colors(kActiveBorder, kBlack);
     // White captions: black text on these two colours is hard to read.
@@ -69,12 +74,13 @@ FormConfig::FormConfig(SettingsStore& s) : Form("FormConfig"), store(s) {
 std::array<Toggle*, 3> FormConfig::group(const Toggle& t) {
     if (t.container == &Frame1) return {&Option1, &Option2, &Option6};
     if (t.container == &Frame5) return {&Option7, &Option8, &Option9};
+    if (t.container == &Frame7) return {&Option10, &Option11, &Option12};
     return {&Option5, &Option4, &Option3};
 }
 
 Toggle* FormConfig::toggle(const Control* c) {
     for (Toggle* t : {&Option5, &Option4, &Option3, &Option1, &Option2, &Option6, &Check1, &Check2, &Check3, &Option7,
-                      &Option8, &Option9})
+                      &Option8, &Option9, &Option10, &Option11, &Option12})
         if (t == c) return t;
     return nullptr;
 }
@@ -124,6 +130,10 @@ void configLoad(FormConfig& f) {
     settings::readInto(s, settings::FontColor, f.FontColor);
     f.setValue(f.FontColor == 1 ? f.Option7 : f.FontColor == 2 ? f.Option8 : f.Option9, true);
 
+    // Anything but the two values that name packs is the built-in bank, as on the game screen.
+    settings::readInto(s, settings::Questions, f.Questions);
+    f.setValue(f.Questions == 2 ? f.Option11 : f.Questions == 3 ? f.Option12 : f.Option10, true);
+
     f.Label1.setCaption("Screensaver Launched : " + settings::numberText(f.Launched));
     f.Label2.setCaption("Game Started : " + settings::numberText(f.GameStarted));
     f.Label3.setCaption("Game Completed : " + settings::numberText(f.GameCompleted));
@@ -167,6 +177,8 @@ void okClick(FormConfig& f) {
     // The colour combination has no "none": anything but the first two is the third.
     settings::write(s, settings::FontColor, f.Option7.value() ? "1" : f.Option8.value() ? "2" : "3");
     settings::write(s, settings::DateTime, f.Check3.value() ? "True" : "False");
+    if (const char* v = selected({{&f.Option10, "1"}, {&f.Option11, "2"}, {&f.Option12, "3"}}))
+        settings::write(s, settings::Questions, v);
     close(f);
 }
 

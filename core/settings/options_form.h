@@ -43,6 +43,12 @@ public:
     Toggle Option5{*this, "Option5", Toggle::Type::OptionButton, {1080, 600, 2055, 285}};
     Toggle Option4{*this, "Option4", Toggle::Type::OptionButton, {1080, 960, 1935, 495}};
     Toggle Option3{*this, "Option3", Toggle::Type::OptionButton, {1080, 1560, 2055, 390}};
+    // Where questions come from, in the free room right of the game types and level with OK and CANCEL:
+    // built-in, built-in and the person's own packs, the packs only.
+    Control Frame7{*this, "Frame7", Kind::Frame, {3360, 360, 2880, 1815}};
+    Toggle Option10{*this, "Option10", Toggle::Type::OptionButton, {240, 420, 2520, 375}};
+    Toggle Option11{*this, "Option11", Toggle::Type::OptionButton, {240, 840, 2520, 375}};
+    Toggle Option12{*this, "Option12", Toggle::Type::OptionButton, {240, 1260, 2520, 375}};
     Control Frame1{*this, "Frame1", Kind::Frame, {120, 2400, 6615, 3135}};
     // The outlines lie below the theme buttons they surround.
     std::array<Control, 3> Shape1{{
@@ -82,7 +88,7 @@ public:
     int outlineWidthPx = 5;
 
     // In-memory copies, filled at load. An unconvertible text leaves the value as it was (0 or false).
-    int16_t Option = 0, Background = 0, Lifelines = 0, TextBlinking = 0, FontColor = 0;
+    int16_t Option = 0, Background = 0, Lifelines = 0, TextBlinking = 0, FontColor = 0, Questions = 0;
     bool DateTime = false;
     double Launched = 0, GameStarted = 0, GameCompleted = 0;
 
@@ -112,7 +118,7 @@ void configLoad(FormConfig& f);
 void personClick(FormConfig& f, Toggle& t);
 // `Option1`, `Option2`, `Option6` Click: the Theme frame takes the theme's click colour. Nothing is saved.
 void themeClick(FormConfig& f, const Toggle& option);
-// `Command1`: writes the six option keys in their order, then closes.
+// `Command1`: writes the six option keys in their order and then "Questions", then closes.
 void okClick(FormConfig& f);
 // `Command2`: closes without writing.
 void cancelClick(FormConfig& f);

@@ -1,4 +1,4 @@
-// The nine keys of the settings store, their defaults, the text conversions and the usage counters.
+// The keys of the settings store, their defaults, the text conversions and the usage counters.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -21,6 +21,8 @@ inline constexpr Key Lifelines{"Lifelines", "2"};
 inline constexpr Key TextBlinking{"TextBlinking", "2"};
 inline constexpr Key FontColor{"FontColor", "1"};
 inline constexpr Key DateTime{"DateTime", "True"};
+// Where questions come from: 1 built-in only, 2 built-in and the person's packs, 3 the packs only.
+inline constexpr Key Questions{"Questions", "1"};
 inline constexpr Key Launched{"Launched", "0"};
 inline constexpr Key GameStarted{"GameStarted", "0"};
 inline constexpr Key GameCompleted{"GameCompleted", "0"};

@@ -14,6 +14,7 @@
 
 #include "dialogs/about_box.h"
 #include "dialogs/dialog_kit.h"
+#include "questions/packs.h"
 
 namespace qzr::gui {
 
@@ -173,6 +174,10 @@ void OptionsDialog::build() {
         }
     }
     widgets_.at(&form_.Check1)->setToolTip(QString::fromStdString(form_.check1Tip));
+    // "Mine" means the packs in the person's own folder; the tip says where that is on this machine.
+    widgets_.at(&form_.Frame7)->setToolTip(
+        QString::fromStdString("Your own questions: the *.csv files in " +
+                               questions::standardPackFolders().back().string()));
     static_cast<QPushButton*>(widgets_.at(&form_.Command1))->setDefault(true);
 }
 

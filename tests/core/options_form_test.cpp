@@ -105,32 +105,60 @@ TEST(OptionsFormTest, StatisticsShowTheCountersInShortestForm) {
     EXPECT_EQ(d.f.Label3.caption(), "Game Completed : 0");
 }
 
-TEST(OptionsFormTest, OkFromAnEmptyStoreWritesTheSixDefaultsInOrderAndCloses) {
+TEST(OptionsFormTest, OkFromAnEmptyStoreWritesTheDefaultsInOrderAndCloses) {
     Dialog d;
     okClick(d.f);
     EXPECT_EQ(d.writes, (std::vector<std::string>{"Option=2", "Background=2", "Lifelines=2", "TextBlinking=2",
-                                                  "FontColor=1", "DateTime=True"}));
+                                                  "FontColor=1", "DateTime=True", "Questions=1"}));
     EXPECT_TRUE(d.f.closed);
     EXPECT_EQ(d.closes, 1);
     okClick(d.f);
-    EXPECT_EQ(d.writes.size(), 6u) << "a closed dialog writes nothing more";
+    EXPECT_EQ(d.writes.size(), 7u) << "a closed dialog writes nothing more";
 }
 
 TEST(OptionsFormTest, OkWritesWhatThePersonChose) {
     Dialog d;
     FormConfig& f = d.f;
-    for (Toggle* t : {&f.Option5, &f.Option6, &f.Check1, &f.Check2, &f.Check3, &f.Option9}) personClick(f, *t);
+    for (Toggle* t : {&f.Option5, &f.Option6, &f.Check1, &f.Check2, &f.Check3, &f.Option9, &f.Option12})
+        personClick(f, *t);
     okClick(f);
     EXPECT_EQ(d.writes, (std::vector<std::string>{"Option=1", "Background=3", "Lifelines=1", "TextBlinking=1",
-                                                  "FontColor=3", "DateTime=False"}));
+                                                  "FontColor=3", "DateTime=False", "Questions=3"}));
 
-    Dialog other({{"Option", "1"}, {"Background", "1"}, {"FontColor", "3"}});
+    Dialog other({{"Option", "1"}, {"Background", "1"}, {"FontColor", "3"}, {"Questions", "2"}});
     personClick(other.f, other.f.Option3);
     personClick(other.f, other.f.Option8);
     personClick(other.f, other.f.Option2);
     okClick(other.f);
     EXPECT_EQ(other.writes, (std::vector<std::string>{"Option=3", "Background=2", "Lifelines=2", "TextBlinking=2",
-                                                      "FontColor=2", "DateTime=True"}));
+                                                      "FontColor=2", "DateTime=True", "Questions=2"}));
+}
+
+// Questions: the two values that name packs select their buttons; anything else, even a missing or broken
+// text, is the built-in bank, the choice that plays as the saver did before packs.
+TEST(OptionsFormTest, QuestionsLoadsItsChoiceAndOkStoresTheNewOne) {
+    const std::pair<const char*, const char*> loads[] = {
+        {nullptr, "Option10"}, {"1", "Option10"}, {"2", "Option11"}, {"3", "Option12"}, {" 3 ", "Option12"},
+        {"0", "Option10"},     {"4", "Option10"}, {"x", "Option10"}, {"", "Option10"},
+    };
+    for (auto [text, expected] : loads) {
+        Dialog d = text ? Dialog({{"Questions", text}}) : Dialog();
+        EXPECT_EQ(selectedOf({&d.f.Option10, &d.f.Option11, &d.f.Option12}), expected) << (text ? text : "missing");
+    }
+    const std::pair<Toggle FormConfig::*, const char*> clicks[] = {
+        {&FormConfig::Option10, "1"}, {&FormConfig::Option11, "2"}, {&FormConfig::Option12, "3"}};
+    for (auto [button, stored] : clicks) {
+        Dialog d({{"Questions", "2"}});
+        personClick(d.f, d.f.*button);
+        EXPECT_EQ(theme(d.f), "Option2") << "a group of its own";
+        okClick(d.f);
+        EXPECT_EQ(d.store.get("Questions"), stored);
+        EXPECT_EQ(d.writes.back(), std::string("Questions=") + stored) << "written last";
+    }
+    Dialog cancelled({{"Questions", "3"}});
+    personClick(cancelled.f, cancelled.f.Option10);
+    cancelClick(cancelled.f);
+    EXPECT_EQ(cancelled.store.get("Questions"), "3");
 }
 
 TEST(OptionsFormTest, OkLeavesTheKeyOfAGameTypeOrThemeGroupWithoutSelectionUnwritten) {

@@ -64,6 +64,8 @@ TEST_F(OptionsDialogTest, EmptyStoreShowsTheDefaultsAndOkWritesThem) {
     EXPECT_FALSE(child<QCheckBox>("Check2")->isChecked());
     EXPECT_TRUE(child<QCheckBox>("Check3")->isChecked());
     EXPECT_TRUE(child<QRadioButton>("Option7")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("Option10")->isChecked());
+    EXPECT_EQ(child<QRadioButton>("Option11")->text(), "Built-in and mine");
     EXPECT_EQ(child<QLabel>("Label3")->text(), "Game Completed : 0");
     EXPECT_EQ(child<QCheckBox>("Check1")->toolTip(),
               "QZR Like option should not be used if this option is unchecked");
@@ -77,7 +79,7 @@ TEST_F(OptionsDialogTest, EmptyStoreShowsTheDefaultsAndOkWritesThem) {
     settle();
     EXPECT_TRUE(dialog.isNull()) << "the dialog deletes itself when it closes";
     for (auto [key, value] : {std::pair{"Option", "2"}, {"Background", "2"}, {"Lifelines", "2"},
-                              {"TextBlinking", "2"}, {"FontColor", "1"}, {"DateTime", "True"}})
+                              {"TextBlinking", "2"}, {"FontColor", "1"}, {"DateTime", "True"}, {"Questions", "1"}})
         EXPECT_EQ(store.get(key), value) << key;
 }
 
@@ -93,10 +95,13 @@ TEST_F(OptionsDialogTest, MouseChangesAreWrittenByOk) {
     click(child<QCheckBox>("Check2"));
     click(child<QCheckBox>("Check3"));
     click(child<QRadioButton>("Option8"));
+    click(child<QRadioButton>("Option12"));
+    EXPECT_TRUE(child<QRadioButton>("Option5")->isChecked() && child<QRadioButton>("Option8")->isChecked())
+        << "the questions are a group of their own";
     EXPECT_EQ(store.writes, 0);
     click(child<QPushButton>("Command1"));
     for (auto [key, value] : {std::pair{"Option", "1"}, {"Background", "3"}, {"Lifelines", "1"},
-                              {"TextBlinking", "1"}, {"FontColor", "2"}, {"DateTime", "False"}})
+                              {"TextBlinking", "1"}, {"FontColor", "2"}, {"DateTime", "False"}, {"Questions", "3"}})
         EXPECT_EQ(store.get(key), value) << key;
 }
 
@@ -133,6 +138,10 @@ TEST_F(OptionsDialogTest, TabEntersTheThemeGroupAtItsSelectedButton) {
     auto tab = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
     child<QRadioButton>("Option4")->setFocus();
     tab(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child<QRadioButton>("Option10")) << "the questions, right of the game types";
+    tab(Qt::Key_Down);
+    EXPECT_TRUE(child<QRadioButton>("Option11")->isChecked()) << "an arrow key moves the choice";
+    tab(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>("Option2")) << "Blue, the selected theme";
     tab(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>("Command1")) << "the other theme buttons are no stops";
@@ -141,7 +150,7 @@ TEST_F(OptionsDialogTest, TabEntersTheThemeGroupAtItsSelectedButton) {
     tab(Qt::Key_Down);
     EXPECT_TRUE(child<QPushButton>("Option6")->isChecked());
     tab(Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), child<QRadioButton>("Option4"));
+    EXPECT_EQ(QApplication::focusWidget(), child<QRadioButton>("Option11"));
     tab(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>("Option6")) << "Red, selected now";
     tab(Qt::Key_Space);
