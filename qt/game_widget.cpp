@@ -24,6 +24,14 @@ GameWidget::GameWidget(GameScreen& screen, X11WindowServices* windows)
 
 void GameWidget::start() { driver_.start(); }
 
+void GameWidget::leaveInputAlone() {
+    takesInput_ = false;
+    setMouseTracking(false);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setWindowFlag(Qt::WindowTransparentForInput);
+}
+
 void GameWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     painter_.paint(p, e->region(), rect());
@@ -35,7 +43,7 @@ const Control* GameWidget::controlAt(QPointF pos) const {
 }
 
 void GameWidget::input(const std::function<void()>& action) {
-    if (screen_.closed()) return;
+    if (screen_.closed() || !takesInput_) return;
     driver_.run([&] {
         if (!screen_.closed()) action();
     });

@@ -18,6 +18,8 @@ public:
 
     // Starts real time at the end of the load work: the timers run from now on.
     void start();
+    // A daemon's hack: input belongs to the daemon, so the window lets it pass and takes no focus.
+    void leaveInputAlone();
 
 signals:
     void closed();
@@ -41,6 +43,7 @@ private:
     ScreenPainter painter_;
     RealTimeDriver driver_;
     const Control* pressed_ = nullptr;
+    bool takesInput_ = true;
 };
 
 } // namespace qzr::gui

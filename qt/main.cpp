@@ -1,62 +1,113 @@
 // qzr: the screen saver program. The command line picks the run mode; the core does the rest.
-#include <chrono>
 #include <iostream>
 #include <memory>
-#include <random>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
 
+#include <X11/Xlib.h>
+
 #include "dialogs/options_dialog.h"
-#include "game_widget.h"
+#include "hack_mode.h"
+#include "host/hack_options.h"
 #include "host/startup.h"
-#include "questions/check_questions.h"
 #include "ini_settings_store.h"
+#include "questions/check_questions.h"
 #include "real_clock.h"
-#include "screen/game_screen.h"
-#include "x11_window_services.h"
+#include "screen_window.h"
 
 namespace {
 
+using qzr::gui::ScreenWindow;
+using qzr::gui::X11WindowServices;
+
 constexpr const char* kTitle = "QZR Screen Saver";
 
-std::string argumentText(int argc, char** argv) {
+// Qt's own options and whether each takes a value; Qt reads them, the run mode is in what is left.
+bool isQtOption(const std::string& arg, bool& takesValue) {
+    static const char* const withValue[] = {"-platform", "-display", "-geometry", "-qwindowgeometry", "-style",
+                                            "-stylesheet", "-plugin", "-qwindowtitle", "-qwindowicon", "-session"};
+    static const char* const alone[] = {"-reverse", "-nograb", "-dograb", "-sync"};
+    for (const char* o : withValue)
+        if (arg == o) return takesValue = true;
+    for (const char* o : alone)
+        if (arg == o) return !(takesValue = false);
+    return false;
+}
+
+std::vector<std::string> ourArguments(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        bool takesValue = false;
+        if (isQtOption(argv[i], takesValue)) i += takesValue ? 1 : 0;
+        else args.emplace_back(argv[i]);
+    }
+    return args;
+}
+
+std::string joined(const std::vector<std::string>& args) {
     std::string text;
-    for (int i = 1; i < argc; ++i) text += (i > 1 ? " " : "") + std::string(argv[i]);
+    for (const std::string& a : args) text += (text.empty() ? "" : " ") + a;
     return text;
 }
 
-bool haveDisplay() {
+// A display the windows can open on: another Qt platform, or an X server that answers.
+bool haveDisplay(const std::vector<std::string>& qtArgs) {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb")) return true;
-    return !qgetenv("DISPLAY").isEmpty();
+    for (size_t i = 0; i + 1 < qtArgs.size(); ++i)
+        if (qtArgs[i] == "-platform" && qtArgs[i + 1].rfind("xcb", 0) != 0) return true;
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    XCloseDisplay(d);
+    return true;
 }
 
-int64_t steadyNanos() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
+int noDisplay() {
+    const QByteArray name = qgetenv("DISPLAY");
+    std::cerr << "qzr: no display to show the screen saver on ("
+              << (name.isEmpty() ? std::string("DISPLAY is not set") : "cannot open display " + name.toStdString())
+              << ")" << std::endl;
+    return 1;
+}
+
+// `qzr --check-questions FILE...`: the problems of question packs, before they go where the saver reads them.
+int checkQuestions(const std::vector<std::string>& files) {
+    const auto report = qzr::questions::checkQuestionFiles(files);
+    for (const std::string& line : report.lines) (report.exitStatus == 2 ? std::cerr : std::cout) << line << '\n';
+    return report.exitStatus;
+}
 
 // Everything the program's windows live on, for the life of the program.
 class App : public qzr::host::Front {
 public:
-    App()
-        : random_(std::random_device{}(), steadyNanos),
-          services_{store_, random_, clock_, windows_, screen(), QCoreApplication::applicationDirPath().toStdString(),
-                    QZR_INSTALL_BINDIR, [](const std::string& line) { std::cerr << "qzr: " << line << std::endl; }} {}
+    App() : shared_{store_, clock_, QCoreApplication::applicationDirPath().toStdString(), QZR_INSTALL_BINDIR,
+                    QZR_INSTALL_LIBEXECDIR, [](const std::string& line) { std::cerr << "qzr: " << line << std::endl; }} {}
 
     void showOptionsDialog() override { qzr::gui::showOptionsDialog(store_); }
 
+    // The saver covers every monitor, one game each; the preview is one game, laid out for the primary screen.
     void createGameScreen(bool isPreview) override {
-        screen_ = std::make_unique<qzr::GameScreen>(services_, isPreview);
-        widget_ = std::make_unique<qzr::gui::GameWidget>(*screen_, &windows_);
-        windows_.setWindow(widget_.get());
-        windows_.onParentDestroyed = [this] {
-            screen_->close();
-            QCoreApplication::exit(0);
-        };
-        QObject::connect(widget_.get(), &qzr::gui::GameWidget::closed, [] { QCoreApplication::exit(0); });
-        widget_->setGeometry(0, 0, services_.screen.widthPx, services_.screen.heightPx);
-        if (!isPreview) widget_->show();
-        widget_->start();
+        const QList<QScreen*> monitors = QGuiApplication::screens();
+        for (int i = 0; i < (isPreview ? 1 : int(monitors.size())); ++i) {
+            QScreen* monitor = isPreview ? QGuiApplication::primaryScreen() : monitors[i];
+            const QRect area = monitor ? monitor->geometry() : QRect(0, 0, 1024, 768);
+            auto windows = i == 0 ? std::move(firstWindows_) : std::make_unique<X11WindowServices>();
+            auto& s = screens_.emplace_back(std::make_unique<ScreenWindow>(
+                std::move(windows), shared_, area.size(), monitor ? monitor->logicalDotsPerInch() : 96, isPreview,
+                i == 0));
+            if (i == 0) s->windows->onParentDestroyed = [this] { closeAll(); };
+            QObject::connect(s->widget.get(), &qzr::gui::GameWidget::closed, [this] { closeAll(); });
+            s->widget->setGeometry(area);
+            if (!isPreview) {
+                s->widget->show();
+                s->windows->makeTopmost();
+            }
+            s->widget->start();
+        }
     }
 
     void showStopMessage(const std::string& text) override {
@@ -66,22 +117,22 @@ public:
 
     void printError(const std::string& line) override { std::cerr << line << std::endl; }
 
-    qzr::gui::X11WindowServices& windows() { return windows_; }
+    // The services the start-up routine asks before a screen exists; the first screen takes them over.
+    X11WindowServices& windows() { return firstWindows_ ? *firstWindows_ : *screens_.front()->windows; }
 
 private:
-    static qzr::Screen screen() {
-        QScreen* s = QGuiApplication::primaryScreen();
-        if (!s) return {};
-        return {s->geometry().width(), s->geometry().height(), s->logicalDotsPerInch()};
+    // A key, a click or the movement rule on any monitor ends the saver on all of them.
+    void closeAll() {
+        for (auto& s : screens_)
+            if (!s->screen->closed()) s->screen->close();
+        QCoreApplication::exit(0);
     }
 
     qzr::gui::IniSettingsStore store_;
     qzr::gui::SystemClock clock_;
-    qzr::gui::X11WindowServices windows_;
-    qzr::ClockSeededRandom random_;
-    qzr::Services services_;
-    std::unique_ptr<qzr::GameScreen> screen_;
-    std::unique_ptr<qzr::gui::GameWidget> widget_;
+    ScreenWindow::Shared shared_;
+    std::unique_ptr<X11WindowServices> firstWindows_ = std::make_unique<X11WindowServices>();
+    std::vector<std::unique_ptr<ScreenWindow>> screens_;
 };
 
 // The password mode opens no window and needs no display.
@@ -93,28 +144,41 @@ public:
     void printError(const std::string& line) override { std::cerr << line << std::endl; }
 };
 
-} // namespace
+std::vector<std::string> qtArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 
-// `qzr --check-questions FILE...`: the problems of question packs, before they go where the saver reads them.
-int checkQuestions(int argc, char** argv) {
-    const auto report = qzr::questions::checkQuestionFiles({argv + 2, argv + argc});
-    for (const std::string& line : report.lines) (report.exitStatus == 2 ? std::cerr : std::cout) << line << '\n';
-    return report.exitStatus;
+int runHack(int argc, char** argv, const std::vector<std::string>& args) {
+    std::string error;
+    const auto options = qzr::host::parseHackOptions(args, error);
+    if (!options) {
+        std::cerr << "qzr: " << error << std::endl;
+        return 2;
+    }
+    if (options->help) {
+        std::cout << qzr::host::hackUsage();
+        return 0;
+    }
+    if (!haveDisplay(qtArguments(argc, argv))) return noDisplay();
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "xcb"); // window ids are X11 ids
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(kTitle);
+    return qzr::gui::runHackMode(*options, QZR_INSTALL_BINDIR, QZR_INSTALL_LIBEXECDIR);
 }
 
+} // namespace
+
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::string(argv[1]) == "--check-questions") return checkQuestions(argc, argv);
-    const std::string commandLine = argumentText(argc, argv);
+    const std::vector<std::string> args = ourArguments(argc, argv);
+    if (!args.empty() && args[0] == "--check-questions") return checkQuestions({args.begin() + 1, args.end()});
+    if (qzr::host::isHackCommandLine(args)) return runHack(argc, argv, args);
+
+    const std::string commandLine = joined(args);
     const auto mode = qzr::host::selectMode(commandLine);
-    if (mode == qzr::host::Mode::Password || !haveDisplay()) {
-        if (mode != qzr::host::Mode::Password && mode != qzr::host::Mode::Rejected) {
-            std::cerr << "qzr: no display to show the screen saver on (DISPLAY is not set)" << std::endl;
-            return 1;
-        }
+    if (mode == qzr::host::Mode::Password || (mode == qzr::host::Mode::Rejected && !haveDisplay(qtArguments(argc, argv)))) {
         ConsoleFront front;
-        qzr::gui::X11WindowServices windows;
+        X11WindowServices windows;
         return qzr::host::startup(commandLine, windows, front).exitCode;
     }
+    if (!haveDisplay(qtArguments(argc, argv))) return noDisplay();
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "xcb"); // window ids are X11 ids
     QApplication app(argc, argv);
     QApplication::setApplicationName(kTitle);

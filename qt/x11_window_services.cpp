@@ -1,11 +1,17 @@
 // X11 implementation: window queries on a private Xlib connection, Qt for the game window itself.
 #include "x11_window_services.h"
 
+#include <cstdlib>
+
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QWindow>
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
+
+#include "host/hack_options.h"
 
 namespace qzr::gui {
 
@@ -71,7 +77,7 @@ void X11WindowServices::pointerOver(bool cross) {
 }
 
 void X11WindowServices::applyCursor() {
-    if (!window_) return;
+    if (!window_ || passive_) return;
     if (cursorCount_ < 0) window_->setCursor(Qt::BlankCursor);
     else window_->setCursor(cross_ ? Qt::CrossCursor : Qt::ArrowCursor);
 }
@@ -80,7 +86,7 @@ void X11WindowServices::applyCursor() {
 void X11WindowServices::setScreenSaverRunning(bool running) { running_ = running; }
 
 void X11WindowServices::makeTopmost() {
-    if (!window_) return;
+    if (!window_ || passive_) return;
     const Qt::WindowFlags topmost = Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint;
     if ((window_->windowFlags() & topmost) == topmost) {
         window_->raise();
@@ -119,6 +125,12 @@ void X11WindowServices::watchParent(unsigned long parent) {
     parent_ = parent;
     XSelectInput(display_, parent, StructureNotifyMask);
     XSync(display_, False); // the selection is in force when this returns
+    // A parent destroyed before the selection took hold sends no notice: look once more, now that one would come.
+    if (!clientSize(static_cast<int64_t>(parent))) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [this] { if (onParentDestroyed) onParentDestroyed(); }, Qt::QueuedConnection);
+        return;
+    }
     notifier_ = new QSocketNotifier(ConnectionNumber(display_), QSocketNotifier::Read);
     QObject::connect(notifier_, &QSocketNotifier::activated, [this] {
         while (XPending(display_)) {
@@ -127,6 +139,34 @@ void X11WindowServices::watchParent(unsigned long parent) {
             if (e.type == DestroyNotify && e.xdestroywindow.window == parent_ && onParentDestroyed) onParentDestroyed();
         }
     });
+}
+
+unsigned long X11WindowServices::daemonWindow() {
+    if (!display_) return 0;
+    if (const char* env = std::getenv("XSCREENSAVER_WINDOW")) {
+        if (auto id = host::parseWindowId(env)) return *id;
+    }
+    const Window root = DefaultRootWindow(display_);
+    // Daemons and some desktops draw on a window that stands in for the root and mark it __SWM_VROOT.
+    const Atom vroot = XInternAtom(display_, "__SWM_VROOT", False);
+    Window rootOut, parentOut, *children = nullptr;
+    unsigned int count = 0;
+    Window found = root;
+    if (XQueryTree(display_, root, &rootOut, &parentOut, &children, &count)) {
+        for (unsigned int i = 0; i < count && found == root; ++i) {
+            Atom type;
+            int format;
+            unsigned long items, after;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(display_, children[i], vroot, 0, 1, False, XA_WINDOW, &type, &format, &items,
+                                   &after, &data) == Success && data) {
+                if (type == XA_WINDOW && items == 1) found = *reinterpret_cast<Window*>(data);
+                XFree(data);
+            }
+        }
+        if (children) XFree(children);
+    }
+    return found;
 }
 
 // X11 screen lockers keep their own passwords; there is no dialog to call.

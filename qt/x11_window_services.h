@@ -20,6 +20,12 @@ public:
 
     // The game window the services act on; set before the load work runs.
     void setWindow(QWidget* window) { window_ = window; applyCursor(); }
+    // A daemon's hack: the daemon owns the screen, the pointer and the keyboard, so the window is neither raised
+    // nor given a pointer shape of ours.
+    void setPassive() { passive_ = true; }
+    // The X server's own id of a window the world names for us: $XSCREENSAVER_WINDOW, else the virtual root
+    // that screen-saver daemons mark, else the root window.
+    unsigned long daemonWindow();
     // Called when the foreign window that holds the preview is destroyed.
     std::function<void()> onParentDestroyed;
 
@@ -45,6 +51,7 @@ private:
     int cursorCount_ = 0;
     bool running_ = false;
     bool cross_ = false;
+    bool passive_ = false;
 };
 
 } // namespace qzr::gui

@@ -26,6 +26,9 @@ struct Services {
     std::string installBin;    // the install prefix's bin folder
     // Says one line about something left out (a bad record of a question pack); the game goes on.
     std::function<void(const std::string&)> report = [](const std::string&) {};
+    // The run's first game screen counts the saver's launch; the others on more monitors do not.
+    bool firstOfRun = true;
+    std::string installHack; // where the installation puts the screen-saver daemon's copy, if anywhere
 };
 
 

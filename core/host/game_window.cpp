@@ -49,9 +49,10 @@ void getconfig(const std::string& programFolder) {
     (void)file.eof();
 }
 
-bool installedFolder(const std::string& folder, const std::string& installBin) {
+bool installedFolder(const std::string& folder, const std::string& installBin, const std::string& installHack) {
     const std::string f = withoutTrailingSlash(folder);
     if (f == withoutTrailingSlash(installBin)) return true;
+    if (!installHack.empty() && f == withoutTrailingSlash(installHack)) return true;
     for (const char* saver : kSaverFolders)
         if (f == saver) return true;
     return false;
@@ -93,13 +94,13 @@ void load(FrmSrc& f) {
     readInto(store, Background, f.options.background);
     readInto(store, Lifelines, f.options.lifelines);
     readInto(store, TextBlinking, f.options.textBlinking);
-    if (!f.isPreview) updateCounters(store);                  // 18
+    if (!f.isPreview && f.svc.firstOfRun) updateCounters(store); // 18
     const bool lifelinesOn = f.options.lifelines != 2;                // 19
     for (Control* icon : f.lifelineIcons()) icon->setVisible(lifelinesOn);
     f.contestant.rollMax = lifelinesOn ? 204 : 173;
     applyTheme(f);                                            // 20
     f.Timer17.setEnabled(f.options.textBlinking == 1);                // 21
-    if (!installedFolder(f.svc.programFolder, f.svc.installBin)) // 22
+    if (!installedFolder(f.svc.programFolder, f.svc.installBin, f.svc.installHack)) // 22
         f.Label24.setCaption(installMessage(f.svc.installBin));
 }
 

@@ -13,8 +13,9 @@ inline constexpr const char* kSaverFolders[] = {"/usr/libexec/xscreensaver", "/u
 void load(FrmSrc& f);
 // `getconfig`: opens "config.txt" beside the program and closes it unread.
 void getconfig(const std::string& programFolder);
-// True when the program was started from a folder where screen savers are installed.
-bool installedFolder(const std::string& folder, const std::string& installBin);
+// True when the program was started from a folder where screen savers are installed: the install prefix's bin
+// folder, its hack folder for the screen-saver daemon, or the daemon's usual hack folders.
+bool installedFolder(const std::string& folder, const std::string& installBin, const std::string& installHack = "");
 std::string installMessage(const std::string& installBin);
 
 // Closes the game screen: runs the unload work once and stops every timer.

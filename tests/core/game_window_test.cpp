@@ -179,6 +179,9 @@ TEST(InstallFolder, MessageOnlyOutsideTheSaverFolders) {
     } cases[] = {{"/usr/local/bin", false},         {"/usr/local/bin/", false}, {"/usr/libexec/xscreensaver", false},
                  {"/usr/lib/xscreensaver", false}, {"/home/ann/savers", true}, {"/usr/LOCAL/bin", true}};
     for (const auto& c : cases) EXPECT_EQ(!host::installedFolder(c.folder, "/usr/local/bin"), c.message) << c.folder;
+    // An installation under its own prefix has its own hack folder.
+    EXPECT_TRUE(host::installedFolder("/opt/qzr/libexec/xscreensaver/", "/opt/qzr/bin", "/opt/qzr/libexec/xscreensaver"));
+    EXPECT_FALSE(host::installedFolder("/opt/qzr/libexec", "/opt/qzr/bin", "/opt/qzr/libexec/xscreensaver"));
     EXPECT_EQ(host::installMessage("/usr/local/bin"),
               "Please place the screensaver file in 'bin or libexec/xscreensaver or lib/xscreensaver' directory.. eg  "
               "/usr/local/bin Or /usr/libexec/xscreensaver Or /usr/lib/xscreensaver");

@@ -1,0 +1,11 @@
+// Hack mode: the game drawn into a window that a screen-saver daemon or its settings program hands us.
+#pragma once
+#include <string>
+
+#include "host/hack_options.h"
+
+namespace qzr::gui {
+// Runs the game in the daemon's window until a signal, the window's destruction or the X connection's loss
+// ends it; returns the exit status.
+int runHackMode(const host::HackOptions& options, const std::string& installBin, const std::string& installHack);
+} // namespace qzr::gui
