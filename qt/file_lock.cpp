@@ -17,10 +17,11 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds patience) 
     if (fd_ < 0) return;
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return;
     // Another saver holds the lock for the few microseconds of one count; a longer hold is a stuck or
-    // hostile process, and the screen must not stop for it.
+    // hostile process, and the screen must not stop for it. A blocking flock cannot be given a time limit,
+    // so the lock is tried often: one that is free now and then is had long before the patience runs out.
     const auto end = std::chrono::steady_clock::now() + patience;
     while (!(held_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0) && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 FileLock::~FileLock() {

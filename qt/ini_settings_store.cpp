@@ -71,7 +71,7 @@ void IniSettingsStore::update(const std::string& app, const std::string& section
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     // Without the lock (a link or a folder in its place, or a process that keeps it) the update still
     // happens: a count that may be lost is better than a screen that waits.
-    FileLock lock(path + ".lock", std::chrono::milliseconds(250));
+    FileLock lock(path + ".lock", std::chrono::seconds(1));
     const FileRead file = readRegularFile(path, kLargestFile);
     if (file.state == FileRead::State::Refused) {
         notices_.refused(refusalLine(path, file.why));
