@@ -108,12 +108,14 @@ IniText::Section& IniText::section(const std::string& name) {
 }
 
 IniText IniText::parse(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     IniText ini;
     Section* current = &ini.section("");
     while (!bytes.empty()) {
         const size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
-        const std::string_view line = trim(bytes.substr(0, end));
+        std::string_view line = trim(bytes.substr(0, end));
+        // A byte order mark opens a file written by some editors; anywhere at a line's start it is blank,
+        // or a key written first would not read back the same.
+        while (line.substr(0, 3) == "\xEF\xBB\xBF") line = trim(line.substr(3));
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {

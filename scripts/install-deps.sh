@@ -7,6 +7,7 @@ packages=(
   libgtest-dev                         # tests
   xvfb xfonts-base                     # a real X server for the end-to-end tests, with its default font
   fonts-liberation2 fonts-dejavu-core  # Arial's metric twin, and the artwork's lettering
+  clang libclang-rt-14-dev             # fuzz targets: clang with libFuzzer and its sanitizer runtimes
 )
 missing=()
 for p in "${packages[@]}"; do
