@@ -97,7 +97,8 @@ std::string replaceFile(const std::string& path, const std::string& bytes, mode_
     struct stat st;
     if (ok && ::lstat(path.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) ok = false, why = "it " + kindOf(st.st_mode) + " now"; // swapped since it was read
-        else if (!(st.st_mode & S_IWUSR)) ok = false, why = "it is read-only"; // its owner wants it kept as it is
+        // Its owner wants it kept as it is, or it is not ours to change (the rename alone would allow it).
+        else if (!(st.st_mode & S_IWUSR) || ::access(path.c_str(), W_OK) != 0) ok = false, why = "it is read-only";
     }
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, why = errnoText();
     if (!ok) ::unlink(temp.c_str());
