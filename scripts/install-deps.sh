@@ -15,6 +15,7 @@ packages=(
   xscreensaver x11-xserver-utils imagemagick        # the real daemon; xrandr lays out the monitors; screenshots
   xdotool                              # presses the daemon's settings program's buttons for its screenshots
   fonts-lohit-deva                     # Devanagari (Hindi) in question packs
+  clang libclang-rt-14-dev             # fuzz targets: clang with libFuzzer and its sanitizer runtimes
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -23,14 +23,13 @@ void showClock(FrmSrc& f) {
     f.Label27.setVisible(f.options.dateTime);
 }
 
+// The launch counted and the two game counters written as they stand (which creates them), each as one step of
+// the store, so a second saver counting at the same moment loses nothing.
 void updateCounters(SettingsStore& store) {
     using namespace settings;
-    double launched = counter(store, Launched);
-    double started = counter(store, GameStarted);
-    double completed = counter(store, GameCompleted);
-    write(store, Launched, numberText(launched + 1));
-    write(store, GameStarted, numberText(started));
-    write(store, GameCompleted, numberText(completed));
+    addToCounter(store, Launched);
+    addToCounter(store, GameStarted, 0);
+    addToCounter(store, GameCompleted, 0);
 }
 } // namespace
 

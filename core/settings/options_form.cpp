@@ -134,9 +134,9 @@ void configLoad(FormConfig& f) {
     settings::readInto(s, settings::Questions, f.Questions);
     f.setValue(f.Questions == 2 ? f.Option11 : f.Questions == 3 ? f.Option12 : f.Option10, true);
 
-    f.Label1.setCaption("Screensaver Launched : " + settings::numberText(f.Launched));
-    f.Label2.setCaption("Game Started : " + settings::numberText(f.GameStarted));
-    f.Label3.setCaption("Game Completed : " + settings::numberText(f.GameCompleted));
+    f.Label1.setCaption("Screensaver Launched : " + std::to_string(f.Launched));
+    f.Label2.setCaption("Game Started : " + std::to_string(f.GameStarted));
+    f.Label3.setCaption("Game Completed : " + std::to_string(f.GameCompleted));
 }
 
 void themeClick(FormConfig& f, const Toggle& option) {

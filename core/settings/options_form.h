@@ -90,7 +90,7 @@ public:
     // In-memory copies, filled at load. An unconvertible text leaves the value as it was (0 or false).
     int16_t Option = 0, Background = 0, Lifelines = 0, TextBlinking = 0, FontColor = 0, Questions = 0;
     bool DateTime = false;
-    double Launched = 0, GameStarted = 0, GameCompleted = 0;
+    int64_t Launched = 0, GameStarted = 0, GameCompleted = 0;
 
     bool closed = false;
     // A value of an option button or check box changed.

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 namespace qzr::settings {
@@ -33,6 +34,34 @@ std::optional<double> toDouble(const std::string& text) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+namespace {
+// The nearest 64-bit value of a finite number, the limits for one beyond them.
+int64_t clampedCount(double v) {
+    constexpr double kTop = 9223372036854775808.0; // 2^63, exact as a double
+    const double r = std::nearbyint(v);
+    if (r >= kTop) return std::numeric_limits<int64_t>::max();
+    if (r < -kTop) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(r);
+}
+
+int64_t addClamped(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+} // namespace
+
+int64_t toCount(const std::string& text) {
+    std::string_view s = trim(text);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    int64_t whole = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), whole);
+    if (ec == std::errc() && end == s.data() + s.size()) return whole;
+    // Older versions wrote a round count such as 100000 as "1e+05"; it still counts.
+    auto v = toDouble(text);
+    return v ? clampedCount(*v) : 0;
 }
 
 std::optional<int16_t> toInt16(const std::string& text) {
@@ -75,12 +104,17 @@ void readInto(SettingsStore& store, const Key& key, bool& value) {
     if (auto v = toBool(read(store, key))) value = *v;
 }
 
-double counter(SettingsStore& store, const Key& key) {
-    return toDouble(read(store, key)).value_or(0);
+int64_t counter(SettingsStore& store, const Key& key) {
+    return toCount(read(store, key));
 }
 
-void addToCounter(SettingsStore& store, const Key& key, double by) {
-    write(store, key, numberText(counter(store, key) + by));
+int64_t addToCounter(SettingsStore& store, const Key& key, int64_t by) {
+    int64_t written = 0;
+    store.update(kApp, kSection, key.name, key.fallback, [&](const std::string& text) {
+        written = addClamped(toCount(text), by);
+        return std::to_string(written);
+    });
+    return written;
 }
 
 } // namespace qzr::settings

@@ -34,6 +34,9 @@ std::optional<int16_t> toInt16(const std::string& text);
 std::optional<bool> toBool(const std::string& text);
 // A number text as a double, or nothing.
 std::optional<double> toDouble(const std::string& text);
+// A counter's value from its text: whole digits exactly (a double would drop the last digit past 2^53),
+// any other number rounded with halves to even and held within 64 bits, and a text that is not a number as 0.
+int64_t toCount(const std::string& text);
 // The shortest decimal text of a number in plain digits: 7, 12, 100000, 2.5.
 std::string numberText(double value);
 
@@ -46,8 +49,10 @@ void readInto(SettingsStore& store, const Key& key, int16_t& value);
 void readInto(SettingsStore& store, const Key& key, bool& value);
 
 // A counter as a number; a text that is not a number counts as 0.
-double counter(SettingsStore& store, const Key& key);
-// Reads the counter afresh, adds `by` and writes the result back.
-void addToCounter(SettingsStore& store, const Key& key, double by = 1);
+int64_t counter(SettingsStore& store, const Key& key);
+// Reads the counter afresh, adds `by` (stopping at the 64-bit limits) and writes the result back in plain
+// digits, as one step of the store: a count made by another saver at the same moment is not lost.
+// Returns the value written.
+int64_t addToCounter(SettingsStore& store, const Key& key, int64_t by = 1);
 
 } // namespace qzr::settings

@@ -98,10 +98,10 @@ TEST(OptionsFormTest, LoadChecksTheBoxesOnlyForTheirOnValue) {
     }
 }
 
-TEST(OptionsFormTest, StatisticsShowTheCountersInShortestForm) {
-    Dialog d({{"Launched", "12"}, {"GameStarted", "7.50"}, {"GameCompleted", "lots"}});
-    EXPECT_EQ(d.f.Label1.caption(), "Screensaver Launched : 12");
-    EXPECT_EQ(d.f.Label2.caption(), "Game Started : 7.5");
+TEST(OptionsFormTest, StatisticsShowTheCountersAsWholeNumbers) {
+    Dialog d({{"Launched", "9007199254740993"}, {"GameStarted", "7.50"}, {"GameCompleted", "lots"}});
+    EXPECT_EQ(d.f.Label1.caption(), "Screensaver Launched : 9007199254740993"); // past a double's exact range
+    EXPECT_EQ(d.f.Label2.caption(), "Game Started : 8");
     EXPECT_EQ(d.f.Label3.caption(), "Game Completed : 0");
 }
 

@@ -1,6 +1,8 @@
 // Settings keys, defaults, text conversions and the counters that always re-read the store.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "fixture.h"
 #include "settings/settings.h"
 #include "ui/theme.h"
@@ -34,6 +36,57 @@ TEST(SettingsConversion, NumbersAreWrittenShortestInPlainDigits) {
                  {100000, "100000"}, {3000000, "3000000"}, {0, "0"},         {1273.5, "1273.5"},
                  {76.875, "76.875"}, {-1, "-1"},           {1e15, "1000000000000000"}};
     for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
+}
+
+TEST(SettingsConversion, CountFromText) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+    const struct {
+        const char* text;
+        int64_t count;
+    } cases[] = {{"0", 0},           {"12", 12},  {" 7 ", 7},  {"+3", 3},  {"-2", -2},
+                 {"9007199254740993", 9007199254740993}, // one past the last whole number a double holds
+                 {"9223372036854775807", kMax}, {"9223372036854775808", kMax}, {"-9223372036854775809", kMin},
+                 {"1e+05", 100000},               // as an older version wrote a round count
+                 {"7.5", 8},  {"6.5", 6},  {"2.4", 2},  {"1e300", kMax}, {"-1e300", kMin},
+                 {"lots", 0}, {"", 0},     {"nan", 0},  {"inf", 0},  {"0x10", 0},  {"1 2", 0}};
+    for (const auto& c : cases) EXPECT_EQ(toCount(c.text), c.count) << '"' << c.text << '"';
+}
+
+TEST(SettingsCounters, CountsStayExactPastADoublesRangeAndStopAtTheTop) {
+    const struct {
+        const char* stored;
+        const char* after;
+    } cases[] = {{"9007199254740993", "9007199254740994"},
+                 {"9223372036854775806", "9223372036854775807"},
+                 {"9223372036854775807", "9223372036854775807"}};
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        store.set("GameStarted", c.stored);
+        addToCounter(store, GameStarted);
+        EXPECT_EQ(store.get("GameStarted"), c.after) << c.stored;
+        EXPECT_EQ(counter(store, GameStarted), toCount(c.after));
+    }
+}
+
+// A store that lets a counter change only as one step, the way the real store holds its lock across it.
+struct OneStepStore : MemorySettingsStore {
+    void update(const std::string& app, const std::string& section, const std::string& key,
+                const std::string& fallback, const std::function<std::string(const std::string&)>& change) override {
+        ++steps;
+        MemorySettingsStore::write(app, section, key, change(MemorySettingsStore::read(app, section, key, fallback)));
+    }
+    void write(const std::string&, const std::string&, const std::string& key, const std::string&) override {
+        ADD_FAILURE() << key << " written outside one step";
+    }
+    int steps = 0;
+};
+
+TEST(SettingsCounters, AnIncrementIsOneStepOfTheStore) {
+    OneStepStore store;
+    store.set("GameCompleted", "41");
+    EXPECT_EQ(addToCounter(store, GameCompleted), 42);
+    EXPECT_EQ(store.get("GameCompleted"), "42");
+    EXPECT_EQ(store.steps, 1);
 }
 
 TEST(SettingsCounters, ARoundCountIsStoredInPlainDigits) {

@@ -6,8 +6,11 @@
 #include <sstream>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include <X11/Xlib.h>
 
+#include "file_access.h"
 #include "x_session.h"
 
 namespace qzr::e2e {
@@ -203,6 +206,104 @@ TEST(EndToEnd, WithoutADisplayItSaysSoAndFails) {
     EXPECT_EQ(qzr.wait(5s), 1);
     EXPECT_NE(run.errText().find("no display"), std::string::npos) << run.errText();
 }
+
+
+// Odd things at the settings file's name and what each gets. Every one: the window appears at once and
+// plays with the defaults (Blue, where the file would say Black), a key ends it cleanly, and what lies
+// at that name is untouched (a link's target too) unless it is a regular file the program can count in.
+struct OddSettings {
+    const char* name;
+    std::function<void(const fs::path& ini)> make;
+    const char* said; // in the one line about the settings on standard error; nullptr: nothing to say
+};
+
+const std::string kBlack = "[Settings]\nBackground=1\n";
+
+void putText(const fs::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+}
+
+const OddSettings kOddSettings[] = {
+    {"LinkToASettingsFile",
+     [](const fs::path& ini) {
+         putText(ini.parent_path() / "elsewhere.ini", kBlack);
+         fs::create_symlink(ini.parent_path() / "elsewhere.ini", ini);
+     },
+     "is a symbolic link"},
+    {"LinkToNowhere", [](const fs::path& ini) { fs::create_symlink(ini.parent_path() / "not-yet.ini", ini); },
+     "is a symbolic link"},
+    {"NamedPipe", [](const fs::path& ini) { ASSERT_EQ(mkfifo(ini.c_str(), 0600), 0); }, "is a named pipe"},
+    {"Folder", [](const fs::path& ini) { fs::create_directory(ini); }, "is a folder"},
+    {"Unreadable",
+     [](const fs::path& ini) {
+         putText(ini, kBlack);
+         fs::permissions(ini, fs::perms::none);
+     },
+     "cannot be read"},
+    {"Huge",
+     [](const fs::path& ini) {
+         putText(ini, kBlack);
+         fs::resize_file(ini, 100 << 20); // sparse: costs no disk
+     },
+     "is larger than"},
+    {"Binary",
+     [](const fs::path& ini) {
+         std::string bytes(4096, '\0');
+         unsigned v = 12345;
+         for (char& c : bytes) c = static_cast<char>((v = v * 1103515245 + 12345) >> 16);
+         putText(ini, bytes);
+     },
+     nullptr},
+    {"Empty", [](const fs::path& ini) { putText(ini, ""); }, nullptr},
+};
+
+// What a path is and holds (a link with its target), to show that nothing changed it.
+std::string snapshot(const fs::path& p) {
+    struct stat st;
+    if (lstat(p.c_str(), &st) != 0) return "missing";
+    std::string s = std::to_string(st.st_mode) + " " + std::to_string(st.st_size) + " " +
+                    std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+    if (S_ISLNK(st.st_mode)) s += " -> " + snapshot(fs::read_symlink(p));
+    return s;
+}
+
+void PrintTo(const OddSettings& odd, std::ostream* os) { *os << odd.name; }
+
+class OddSettingsFile : public ::testing::TestWithParam<OddSettings> {};
+
+TEST_P(OddSettingsFile, StartsAtOnceWithTheDefaultsAndLeavesItAlone) {
+    const OddSettings& odd = GetParam();
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    TestRun run(std::string("odd-") + odd.name);
+    const fs::path ini = run.dir / "Parvenko.ini";
+    odd.make(ini);
+    const std::string before = snapshot(ini);
+    const auto start = std::chrono::steady_clock::now();
+    Process qzr({QZR_BINARY, "/S"}, run.env(x), run.err(), test::dropFileOverridesForGood);
+    const bool shown = eventually([&] { return x.findWindow(kGameTitle) != 0 && x.share(64, 64, 192) > 0.4; }, 5s);
+    EXPECT_TRUE(shown) << "blue share " << x.share(64, 64, 192) << "\n" << run.errText();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    x.pressKey("space");
+    EXPECT_EQ(qzr.wait(2s), 0) << run.errText();
+
+    const std::string err = run.errText();
+    size_t lines = 0;
+    for (size_t at = 0; (at = err.find("settings", at)) != std::string::npos; at = err.find('\n', at)) ++lines;
+    if (odd.said) {
+        EXPECT_EQ(lines, 1u) << err;
+        EXPECT_NE(err.find(ini.string() + " " + odd.said), std::string::npos) << err;
+        EXPECT_EQ(snapshot(ini), before);
+        EXPECT_FALSE(fs::exists(run.dir / "not-yet.ini"));
+    } else {
+        EXPECT_EQ(lines, 0u) << err;
+        EXPECT_NE(run.settings().find("[Settings]\nLaunched=1\n"), std::string::npos) << run.settings(); // counted in it
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, OddSettingsFile, ::testing::ValuesIn(kOddSettings),
+                         [](const ::testing::TestParamInfo<OddSettings>& info) { return info.param.name; });
 
 } // namespace
 } // namespace qzr::e2e

@@ -155,7 +155,8 @@ void XServer::click(int x, int y) {
     XFlush(display_);
 }
 
-Process::Process(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& errFile) {
+Process::Process(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& errFile,
+                 const std::function<void()>& inChild) {
     pid_ = fork();
     if (pid_ == 0) {
         int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -169,6 +170,7 @@ Process::Process(const std::vector<std::string>& argv, const std::vector<std::st
         std::vector<char*> args;
         for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
+        if (inChild) inChild();
         execv(args[0], args.data());
         _exit(127);
     }

@@ -41,7 +41,9 @@ private:
 // A program started with an environment of our choosing.
 class Process {
 public:
-    Process(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& errFile);
+    // `inChild` runs in the new process just before the program replaces it.
+    Process(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& errFile,
+            const std::function<void()>& inChild = {});
     ~Process();
     // The exit status once the process has ended within `timeout`; -1 when it still runs.
     int wait(std::chrono::milliseconds timeout);
