@@ -2,10 +2,12 @@
 # Runs a screen-saver hack under the real XScreenSaver daemon on a real two-monitor X server and photographs each monitor.
 #
 # Usage (as root):
-#   tests/daemon/two-monitors.sh [--out DIR] [--settle SECONDS] [--while-active COMMAND] [--keep-work] HACK-COMMAND
+#   tests/daemon/two-monitors.sh [--out DIR] [--settle SECONDS] [--while-active COMMAND] [--keep-work]
+#                                [--hack-binary FILE] HACK-COMMAND
 #
 # HACK-COMMAND is one line of the daemon's `programs:` list, in sh syntax, e.g. '/usr/libexec/xscreensaver/deco --root'
-# or 'qzr --root --theme red'. The script (see session.sh for the session and what the daemon needs)
+# or 'qzr --root --theme red'; with --hack-binary FILE the daemon runs a copy of FILE in place of HACK-COMMAND's first
+# word. The script (see session.sh for the session and what the daemon needs)
 #   1. starts a real Xorg with the dummy video driver (xorg-two-monitors.conf) on a display number the server picks,
 #      and lays its outputs out as two monitors side by side: DUMMY0 1280x720 at 0,0 and DUMMY1 1024x768 at 1280,0;
 #   2. creates a plain user with a home folder (the daemon refuses to run hacks as root) and writes its ~/.xscreensaver,
@@ -22,18 +24,20 @@
 # Exit status: 0 when every check passed, 1 when one failed, 2 for a wrong command line, 77 when it cannot run here
 # (not root, or a program it needs is missing; scripts/install-deps.sh installs them), which ctest can count as skipped.
 set -euo pipefail
-usage="usage: $0 [--out DIR] [--settle SECONDS] [--while-active COMMAND] [--keep-work] HACK-COMMAND"
+usage="usage: $0 [--out DIR] [--settle SECONDS] [--while-active COMMAND] [--keep-work] [--hack-binary FILE] HACK-COMMAND"
 
 out=""
 settle=0
 while_active=""
 keep_work=0
+hack_binary=""
 while (($#)); do
   case "$1" in
   --out) out="$2"; shift 2 ;;
   --settle) settle="$2"; shift 2 ;;
   --while-active) while_active="$2"; shift 2 ;;
   --keep-work) keep_work=1; shift ;;
+  --hack-binary) hack_binary="$2"; shift 2 ;;
   --help | -h) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
   --*) echo "two-monitors: unknown option $1" >&2; echo "$usage" >&2; exit 2 ;;
   *) break ;;
@@ -50,6 +54,11 @@ source "$(dirname "$0")/session.sh"
 session_require
 out="${out:-$work/shots}"
 mkdir -p "$out"
+# A build tree may lie where the plain user cannot reach it: the hack then runs from a copy in the work folder.
+if [[ -n $hack_binary ]]; then
+  install -m 755 "$hack_binary" "$work/$hack_name"
+  hack="$work/$hack_name ${hack#* }"
+fi
 
 hack_pids() { pids_of "$hack_name"; }
 count_is() { (($(hack_pids | wc -l) == $1)); }

@@ -11,6 +11,7 @@
 #include <X11/Xlib.h>
 
 #include "file_access.h"
+#include "test_run.h"
 #include "x_session.h"
 
 namespace qzr::e2e {
@@ -18,35 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-// A fresh configuration folder per test, and the program's standard error in a file.
-struct TestRun {
-    explicit TestRun(const std::string& test) {
-        dir = fs::temp_directory_path() / ("qzr-e2e-" + test + "-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::permissions(dir, fs::perms::owner_all); // it is also the runtime folder, which must be private
-    }
-    ~TestRun() { fs::remove_all(dir); }
-    std::vector<std::string> env(const XServer& x) const {
-        return {"DISPLAY=" + x.name(), "XDG_CONFIG_HOME=" + dir.string(), "XDG_RUNTIME_DIR=" + dir.string(),
-                "-QT_QPA_PLATFORM"};
-    }
-    std::string err() const { return (dir / "stderr.txt").string(); }
-    std::string errText() const {
-        std::ifstream in(err());
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::string settings() const {
-        std::ifstream in(dir / "Parvenko.ini");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    fs::path dir;
-};
 
 constexpr const char* kGameTitle = "Vitamora";
 

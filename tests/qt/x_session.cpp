@@ -193,6 +193,10 @@ bool Process::running() {
     return true;
 }
 
+void Process::signal(int sig) {
+    if (running()) kill(pid_, sig);
+}
+
 int Process::wait(std::chrono::milliseconds timeout) {
     eventually([&] { return !running(); }, timeout);
     return status_;

@@ -48,6 +48,8 @@ public:
     // The exit status once the process has ended within `timeout`; -1 when it still runs.
     int wait(std::chrono::milliseconds timeout);
     bool running();
+    // Sends a signal (SIGTERM, as a screen-saver daemon ends its hacks).
+    void signal(int sig);
 
 private:
     pid_t pid_ = -1;
