@@ -2,7 +2,8 @@
 # Checks what is installed beside the program: the manual page, the menu entry, the daemon's description, the layout.
 #   check.sh manual FILE.6               man renders it without a single warning
 #   check.sh desktop FILE.desktop        desktop-file-validate has nothing to say about it
-#   check.sh config FILE.xml FILE.6      well-formed, the daemon's conventions, every flag it passes is in the manual
+#   check.sh config FILE.xml FILE.6 [QZR] well-formed, the daemon's conventions, every flag it passes is in the
+#                                        manual and taken by the program
 #   check.sh layout BUILD-DIR PREFIX BINDIR LIBEXECDIR DATADIR MANDIR
 #                                        `cmake --install` puts every file where the daemon and the desktop look
 set -euo pipefail
@@ -48,6 +49,13 @@ config() {
   for flag in $(xpath '//@arg-set | //@arg-unset | //command/@arg' "$xml" | grep -o -- '--[a-z-]*' | sort -u); do
     grep -qE -- "(^|[^a-z-])$flag([^a-z-]|\$)" <<<"$text" || fail "$xml passes $flag, which the manual does not document"
   done
+  # ... and one the program takes: each whole argument the settings program can pass, with --help to stop there.
+  [[ -z ${3:-} ]] && return 0
+  local args
+  while IFS= read -r args; do
+    # shellcheck disable=SC2086 # an arg-set holds a flag and its value, split as the daemon's shell splits them
+    "$3" $args --help >/dev/null 2>&1 || fail "qzr does not take '$args' from $xml"
+  done < <(xpath '//@arg-set | //@arg-unset' "$xml" | sed -n 's/.*="\(.*\)"/\1/p')
 }
 
 layout() {
