@@ -132,5 +132,33 @@ TEST(HackMode, ADeadDisplayIsNoDisplay) {
     }
 }
 
+// A preview whose window goes away while the program is still starting ends too, whenever that happens.
+TEST(Preview, AParentDestroyedDuringStartUpStillEndsIt) {
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    for (int delayMs : {0, 20, 40, 50, 60, 80, 120, 200}) {
+        const Window parent = daemonWindow(x, 10, 10, 152, 112);
+        TestRun run("preview-race");
+        Process qzr({QZR_BINARY, "/P", std::to_string(parent)}, run.env(x), run.err());
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        XDestroyWindow(x.display(), parent);
+        XSync(x.display(), False);
+        const int status = qzr.wait(5s);
+        EXPECT_TRUE(status == 0 || status == 1) << "destroyed after " << delayMs << " ms: " << status << " "
+                                                << run.errText();
+    }
+}
+
+// Qt's own options are Qt's: the run mode is what is left, so "-platform offscreen /s" runs the saver.
+TEST(CommandLine, QtsOwnOptionsAreNotTakenForTheRunMode) {
+    TestRun run("qt-options");
+    Process qzr({QZR_BINARY, "-platform", "offscreen", "/s"}, {"-DISPLAY", "XDG_CONFIG_HOME=" + run.dir.string()},
+                run.err());
+    EXPECT_FALSE(eventually([&] { return !qzr.running(); }, 2s)) << run.errText();
+    EXPECT_EQ(run.errText().find("Unknown command-line"), std::string::npos) << run.errText();
+    EXPECT_TRUE(eventually([&] { return run.settings().find("Launched=1") != std::string::npos; }, 5s))
+        << "the saver itself started";
+}
+
 } // namespace
 } // namespace qzr::e2e
