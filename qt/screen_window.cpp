@@ -14,9 +14,7 @@ ScreenWindow::ScreenWindow(std::unique_ptr<X11WindowServices> services_, const S
                            bool isPreview, bool firstOfRun)
     : windows(std::move(services_)), random(std::random_device{}(), steadyNanos) {
     Services services{shared.settings, random, shared.clock, *windows, Screen{size.width(), size.height(), dpi},
-                      shared.programFolder, shared.installBin, shared.report};
-    services.firstOfRun = firstOfRun;
-    services.installHack = shared.installHack;
+                      shared.programFolder, shared.installBin, shared.report, firstOfRun, shared.installHack};
     screen = std::make_unique<GameScreen>(services, isPreview);
     widget = std::make_unique<GameWidget>(*screen, windows.get());
     windows->setWindow(widget.get());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "clock.h"
 #include "forms/control.h"
@@ -17,6 +18,16 @@ namespace qzr {
 
 // What the game screen needs of the world around it.
 struct Services {
+    using Report = std::function<void(const std::string&)>;
+
+    Services(SettingsStore& settings, RandomSource& random, Clock& clock, WindowServices& windows, Screen screen,
+             std::string programFolder, std::string installBin, Report report = {}, bool firstOfRun = true,
+             std::string installHack = {})
+        : settings(settings), random(random), clock(clock), windows(windows), screen(screen),
+          programFolder(std::move(programFolder)), installBin(std::move(installBin)),
+          report(report ? std::move(report) : [](const std::string&) {}), firstOfRun(firstOfRun),
+          installHack(std::move(installHack)) {}
+
     SettingsStore& settings;
     RandomSource& random;
     Clock& clock;
@@ -25,12 +36,11 @@ struct Services {
     std::string programFolder; // folder the program was started from
     std::string installBin;    // the install prefix's bin folder
     // Says one line about something left out (a bad record of a question pack); the game goes on.
-    std::function<void(const std::string&)> report = [](const std::string&) {};
+    Report report;
     // The run's first game screen counts the saver's launch; the others on more monitors do not.
-    bool firstOfRun = true;
+    bool firstOfRun;
     std::string installHack; // where the installation puts the screen-saver daemon's copy, if anywhere
 };
-
 
 class FrmSrc : public Form {
 public:

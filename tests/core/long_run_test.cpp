@@ -35,9 +35,10 @@ public:
         };
         for (const std::string& name : pictures::stockNames()) stock_.insert(name);
         sim.onChange = [this](const Change& c) {
-            if (c.prop == Prop::Picture && !c.control->picture().empty())
+            if (c.prop == Prop::Picture && !c.control->picture().empty()) {
                 ASSERT_TRUE(stock_.count(c.control->picture())) << c.control->name() << " shows '"
                                                                  << c.control->picture() << "', not in the stock";
+            }
         };
     }
 
