@@ -2,7 +2,6 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -18,24 +17,34 @@ public:
 
     double secondsSinceMidnight() override { return std::fmod(total(), 86400.0); }
 
+    // The texts are made once per day and once per second: the clock label asks twice a second, and
+    // formatting was most of a long simulated run's time.
     std::string dateText() override {
-        int day = 12 + static_cast<int>(total() / 86400.0); // 12 December 2026 and the days after it
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%02d/12/2026", day);
-        return buf;
+        const int day = 12 + static_cast<int>(total() / 86400.0); // 12 December 2026 and the days after it
+        if (day != day_) {
+            day_ = day;
+            date_ = twoDigits(day) + "/12/2026";
+        }
+        return date_;
     }
 
     std::string timeText() override {
-        int s = static_cast<int>(secondsSinceMidnight());
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
-        return buf;
+        const int s = static_cast<int>(secondsSinceMidnight());
+        if (s != second_) {
+            second_ = s;
+            time_ = twoDigits(s / 3600) + ":" + twoDigits(s / 60 % 60) + ":" + twoDigits(s % 60);
+        }
+        return time_;
     }
 
 private:
+    // At least two digits, as "%02d" writes them.
+    static std::string twoDigits(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
     double total() const { return start_ + nowMs_() / 1000.0; }
     std::function<int64_t()> nowMs_;
     double start_;
+    int day_ = -1, second_ = -1;
+    std::string date_, time_;
 };
 
 } // namespace qzr
