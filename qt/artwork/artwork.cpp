@@ -1,6 +1,7 @@
 // The stock register: which name draws what at which design size, and the per-size cache of finished pixmaps.
 #include "artwork/artwork.h"
 
+#include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -14,6 +15,10 @@ namespace art {
 namespace {
 
 using Painter = std::function<void(QPainter&, QSizeF)>;
+
+// The cache's budget: every picture of a 4K game screen at once with room to spare, far below the 512 full-size
+// pictures an unbounded cache ends up holding over a long run.
+constexpr qint64 kCacheKiB = 48 * 1024;
 
 struct Entry {
   QString name;
@@ -116,16 +121,15 @@ QImage render(const Entry& e, QSize size) {
 QPixmap picture(const QString& name, QSize size) {
   const Entry* e = find(name);
   if (!e || size.isEmpty()) return QPixmap();
-  // A handful of sizes per picture are ever shown (screen, preview, hover), so an unbounded
-  // cache would do; the cap only guards against a caller that asks for endless sizes.
-  static QHash<QString, QPixmap> cache;
+  // Finished pixmaps by (name, size), bounded by their bytes: the pictures on screen stay, and one that has
+  // not been shown for a while (a celebration frame, a size the preview used) goes when room is needed.
+  static QCache<QString, QPixmap> cache(kCacheKiB);
   const QString key = name + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
                       QString::number(size.height());
-  const auto hit = cache.constFind(key);
-  if (hit != cache.constEnd()) return *hit;
-  if (cache.size() > 512) cache.clear();
+  if (const QPixmap* hit = cache.object(key)) return *hit;
   QPixmap pm = QPixmap::fromImage(render(*e, size));
-  cache.insert(key, pm);
+  const qint64 kib = qint64(size.width()) * size.height() * 4 / 1024 + 1;
+  cache.insert(key, new QPixmap(pm), kib); // a picture larger than the whole budget is drawn, not kept
   return pm;
 }
 
