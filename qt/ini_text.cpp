@@ -1,17 +1,13 @@
 // Reading and writing the INI text of the settings file, compatible with the files QSettings made before.
 #include "ini_text.h"
 
+#include "settings/settings.h"
+
 #include <algorithm>
 
 namespace qzr::gui {
 
 namespace {
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 bool plain(const std::string& value) {
     return std::all_of(value.begin(), value.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
@@ -112,23 +108,23 @@ IniText IniText::parse(std::string_view bytes) {
     Section* current = &ini.section("");
     while (!bytes.empty()) {
         const size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
-        std::string_view line = trim(bytes.substr(0, end));
+        std::string_view line = settings::trimBlanks(bytes.substr(0, end));
         // A byte order mark opens a file written by some editors; anywhere at a line's start it is blank,
         // or a key written first would not read back the same.
-        while (line.substr(0, 3) == "\xEF\xBB\xBF") line = trim(line.substr(3));
+        while (line.substr(0, 3) == "\xEF\xBB\xBF") line = settings::trimBlanks(line.substr(3));
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
             const size_t close = line.rfind(']'); // a name may hold "]" itself: the last one closes it
             const std::string_view inner = close == std::string_view::npos ? line.substr(1) : line.substr(1, close - 1);
-            current = &ini.section(std::string(trim(inner)));
+            current = &ini.section(std::string(settings::trimBlanks(inner)));
             continue;
         }
         const size_t eq = line.find('=');
         if (eq == std::string_view::npos) continue;
-        const std::string key(trim(line.substr(0, eq)));
+        const std::string key(settings::trimBlanks(line.substr(0, eq)));
         if (key.empty()) continue;
-        const std::string written(trim(line.substr(eq + 1)));
+        const std::string written(settings::trimBlanks(line.substr(eq + 1)));
         auto it = std::find_if(current->keys.begin(), current->keys.end(), [&](const auto& kv) { return kv.first == key; });
         if (it != current->keys.end()) it->second = written;
         else current->keys.emplace_back(key, written);

@@ -10,13 +10,13 @@
 
 namespace qzr::settings {
 
-namespace {
-std::string_view trim(std::string_view s) {
+std::string_view trimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
 }
 
+namespace {
 bool equalsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -27,7 +27,7 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 } // namespace
 
 std::optional<double> toDouble(const std::string& text) {
-    std::string_view s = trim(text);
+    std::string_view s = trimBlanks(text);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     if (s.empty()) return std::nullopt;
     double v = 0;
@@ -54,7 +54,7 @@ int64_t addClamped(int64_t a, int64_t b) {
 } // namespace
 
 int64_t toCount(const std::string& text) {
-    std::string_view s = trim(text);
+    std::string_view s = trimBlanks(text);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     int64_t whole = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), whole);
@@ -73,7 +73,7 @@ std::optional<int16_t> toInt16(const std::string& text) {
 }
 
 std::optional<bool> toBool(const std::string& text) {
-    std::string_view s = trim(text);
+    std::string_view s = trimBlanks(text);
     if (equalsNoCase(s, "True")) return true;
     if (equalsNoCase(s, "False")) return false;
     auto v = toDouble(text);

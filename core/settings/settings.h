@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "settings_store.h"
 
@@ -27,6 +28,8 @@ inline constexpr Key Launched{"Launched", "0"};
 inline constexpr Key GameStarted{"GameStarted", "0"};
 inline constexpr Key GameCompleted{"GameCompleted", "0"};
 
+// The text without the spaces and tabs around it.
+std::string_view trimBlanks(std::string_view s);
 // A 16-bit integer from a number text (spaces around it allowed, halves round to even),
 // or nothing when the text is not a number or does not fit.
 std::optional<int16_t> toInt16(const std::string& text);
