@@ -18,7 +18,7 @@ GameWidget::GameWidget(GameScreen& screen, X11WindowServices* windows)
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QString::fromStdString(screen.form().caption()));
     GameScreen::Watcher watcher;
-    watcher.changed = [this](const Change& c) { update(painter_.dirtyArea(c, width())); };
+    watcher.changed = [this](const Change& c) { update(painter_.dirtyArea(c, rect())); };
     screen_.watch(std::move(watcher));
 }
 

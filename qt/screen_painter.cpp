@@ -1,7 +1,7 @@
 // Painting in stacking order with repaints limited to what changed.
 #include "screen_painter.h"
 
-#include <QFontMetricsF>
+#include <QTextLayout>
 
 #include "painting.h"
 #include "units.h"
@@ -9,17 +9,28 @@
 namespace qzr::gui {
 
 namespace {
-void drawCaption(QPainter& p, const QRectF& r, const QString& text) {
-    // A label one line tall keeps its caption on that line even where the text runs past its box
-    // (the thumbnail preview shrinks boxes more than fonts); taller labels wrap their words inside the box.
-    if (r.height() < 2 * QFontMetricsF(p.font()).lineSpacing()) {
-        p.drawText(QPointF(r.left(), r.top() + QFontMetricsF(p.font()).ascent()), text);
-        return;
+// Lays `text` out in lines as wide as `box`, broken between words, and draws the lines whose letters stand
+// in its height down to their baseline (only descenders may be cut at the bottom). The first line is drawn
+// even where the box is shorter than it: the preview's tiny boxes show what fits. A word wider than the box
+// stays whole and the clip to the box cuts it. A line may be a pixel wider than the box, since its last
+// letter's advance ends in blank space ("Lock Kar Diya Jai" at 800 x 600).
+void drawCaption(QPainter& p, const QRectF& box, const QString& text) {
+    QTextLayout layout(text, p.font(), p.device());
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int fitting = 0;
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width() + 1);
+        line.setPosition(QPointF(0, y));
+        if (fitting > 0 && y + line.ascent() > box.height()) break;
+        y += line.height();
+        ++fitting;
     }
-    p.save();
-    p.setClipRect(r, Qt::IntersectClip);
-    p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-    p.restore();
+    layout.endLayout();
+    for (int i = 0; i < fitting; ++i) layout.lineAt(i).draw(&p, box.topLeft());
 }
 } // namespace
 
@@ -37,21 +48,14 @@ QRectF ScreenPainter::pixelsOf(const Control& c) const {
     return pixels(c.windowBounds());
 }
 
-QRectF ScreenPainter::reach(const QRectF& box, const Control& c, int windowWidth) const {
-    // A one-line label may draw past its right edge: its row up to the window's edge is its own.
-    if (c.kind() != Kind::Label) return box;
-    return QRectF(box.left(), box.top(), std::max(box.width(), windowWidth - box.left()), box.height());
-}
-
-QRect ScreenPainter::dirtyArea(const Change& c, int windowWidth) const {
-    if (!c.control) return QRect(0, 0, windowWidth, 1 << 20); // the window's colour: everything
+QRect ScreenPainter::dirtyArea(const Change& c, const QRect& window) const {
+    if (!c.control) return window; // the window's colour: everything
     const Control& control = *c.control;
     double left, top;
     control.containerOrigin(left, top);
     const Bounds before{c.before.left + left, c.before.top + top, c.before.width, c.before.height};
-    const QRectF now = reach(pixelsOf(control), control, windowWidth);
-    const QRectF then = reach(pixels(before), control, windowWidth);
-    return now.united(then).toAlignedRect().adjusted(-2, -2, 5, 5); // with the text shadow
+    // Every control paints inside its box, text and shadow included.
+    return pixelsOf(control).united(pixels(before)).toAlignedRect();
 }
 
 void ScreenPainter::paint(QPainter& p, const QRegion& region, const QRect& window) const {
@@ -59,12 +63,14 @@ void ScreenPainter::paint(QPainter& p, const QRegion& region, const QRect& windo
     p.fillRect(window, toQColor(form_.backColor()));
     const QRectF area = QRectF(region.boundingRect());
     for (const Control* c : form_.controls())
-        if (c->shown() && reach(pixelsOf(*c), *c, window.width()).intersects(area)) paintControl(p, *c);
+        if (c->shown() && pixelsOf(*c).intersects(area)) paintControl(p, *c);
 }
 
 void ScreenPainter::paintControl(QPainter& p, const Control& c) const {
     const QRectF r = pixelsOf(c);
     p.save();
+    // Nothing leaves a control's box (a caption too long for its label is cut), so repainting the box is enough.
+    p.setClipRect(r.toAlignedRect(), Qt::IntersectClip);
     if (c.container) p.setClipRect(pixelsOf(*c.container), Qt::IntersectClip);
     switch (c.kind()) {
     case Kind::Label: paintLabel(p, c, r); break;
@@ -92,11 +98,11 @@ void ScreenPainter::paintLabel(QPainter& p, const Control& c, const QRectF& r) c
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(pixelFontOf(c, dpi_));
     const QString text = QString::fromStdString(c.caption());
-    // A soft dark shadow keeps light text readable on the yellow and orange bars.
+    // A dark shadow keeps light text readable on the yellow and orange bars and on the red window.
     const double lift = std::max(1.0, p.font().pixelSize() / 14.0);
     const Color fore = c.foreColor();
     if (c.transparent && fore.r * 299 + fore.g * 587 + fore.b * 114 > 128000) { // light text only
-        p.setPen(QColor(0, 0, 0, 150));
+        p.setPen(QColor(0, 0, 0, 220));
         drawCaption(p, r.translated(lift, lift), text);
     }
     p.setPen(toQColor(c.foreColor()));
@@ -107,12 +113,13 @@ void ScreenPainter::paintButton(QPainter& p, const Control& c, const QRectF& r) 
     p.setRenderHint(QPainter::Antialiasing);
     QColor face = toQColor(c.backColor());
     p.fillRect(r, face);
+    const QRectF edge = r.adjusted(0.5, 0.5, -0.5, -0.5); // the pixels just inside the box
     p.setPen(face.lighter(170));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.drawLine(edge.topLeft(), edge.topRight());
+    p.drawLine(edge.topLeft(), edge.bottomLeft());
     p.setPen(face.darker(200));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    p.drawLine(edge.bottomLeft(), edge.bottomRight());
+    p.drawLine(edge.topRight(), edge.bottomRight());
     p.setFont(pixelFontOf(c, dpi_));
     p.setPen(toQColor(c.foreColor()));
     p.drawText(r, Qt::AlignCenter, QString::fromStdString(c.caption()));

@@ -13,8 +13,8 @@ class ScreenPainter {
 public:
     ScreenPainter(const Form& form, double dpi) : form_(form), dpi_(dpi) {}
 
-    // The window area to repaint after `c` in a window `windowWidth` pixels wide: the old and new place.
-    QRect dirtyArea(const Change& c, int windowWidth) const;
+    // The area of `window` to repaint after `c`: the control's old and new box, which hold all it paints.
+    QRect dirtyArea(const Change& c, const QRect& window) const;
     // Paints the window's background and every shown control that reaches into `region`.
     void paint(QPainter& p, const QRegion& region, const QRect& window) const;
 
@@ -22,7 +22,6 @@ private:
     double px(double twips) const;
     QRectF pixels(const Bounds& windowBox) const;
     QRectF pixelsOf(const Control& c) const;
-    QRectF reach(const QRectF& box, const Control& c, int windowWidth) const;
     void paintControl(QPainter& p, const Control& c) const;
     void paintLabel(QPainter& p, const Control& c, const QRectF& r) const;
     void paintButton(QPainter& p, const Control& c, const QRectF& r) const;

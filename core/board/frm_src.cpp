@@ -11,6 +11,10 @@ namespace qzr {
 namespace {
 constexpr const char* kDefaultFace = "MS Sans Serif";
 constexpr double kDefaultSize = 8.25;
+// The labels that name no font of their own. 6.75 points (9 pixels at 96 dots per inch) puts the
+// installation-folder message on one line of its box on a 1024 x 768 screen, clear of the host's photograph,
+// and keeps it off the assured prize below it at 800 x 600; a poll share of 100 fits its box at 1024 x 768.
+constexpr double kDefaultLabelSize = 6.75;
 using namespace palette;
 // The Blue theme's pictures until the load applies the theme.
 constexpr const pictures::Theme& kBlue = pictures::kThemes[1];
@@ -38,15 +42,15 @@ FrmSrc::FrmSrc(Services& services, Scheduler& sched, bool preview)
         letter(i).init(letterOf(i), true).font("Arial", 12).colors(kAccent);
         lblAnswer[i].font("Arial", 12).colors(kAccent);
     }
-    lblCorrect.init("", false).font(kDefaultFace, kDefaultSize).colors(kInfo);
+    lblCorrect.init("", false).font(kDefaultFace, kDefaultLabelSize).colors(kInfo);
     for (int n = 1; n <= 15; ++n)
-        Label1[n - 1].init(ladder::rungCaption(n), true).font(kDefaultFace, kDefaultSize).colors(kAccent);
+        Label1[n - 1].init(ladder::rungCaption(n), true).font(kDefaultFace, kDefaultLabelSize).colors(kAccent);
 
     Label2.init("Total Prize Money", false).font("Arial", 12).colors(kInfo);
     Label3.init("Assured Prize Money", false).font("Arial", 12).colors(kInfo);
     Label4.init("This is Question No. ", false).font("Arial", 12).colors(kInfo);
     Label5.init("For", false).font("Arial", 12).colors(kInfo);
-    for (Control* c : {&lblTotal, &lblAs, &lblQNo, &lblFor}) c->font(kDefaultFace, kDefaultSize).colors(kInfo);
+    for (Control* c : {&lblTotal, &lblAs, &lblQNo, &lblFor}) c->font(kDefaultFace, kDefaultLabelSize).colors(kInfo);
 
     lblStart.init("Start", true).font("Arial", 21.75).colors(kAccent);
     lblWith.init("WithDraw", false).font("Arial", 12).colors(kAccent);
@@ -58,7 +62,7 @@ FrmSrc::FrmSrc(Services& services, Scheduler& sched, bool preview)
     Label20.init("Vittamora", true).font("Arial", 15.75, true).colors(kTitle);
     Label19.init("Created By         The QZR Team", true).font("Arial", 9.75, true).colors(kLightOrange);
     Label27.init("", false).font(kDefaultFace, 9.75, true).colors(kLightOrange);
-    Label24.init("", true).font(kDefaultFace, kDefaultSize).colors(kLightOrange);
+    Label24.init("", true).font(kDefaultFace, kDefaultLabelSize).colors(kLightOrange);
 
     lblCaption.init("", false).font("Arial", 14.25).colors(kLightOrange);
     Command4.init("OK", false).font(kDefaultFace, kDefaultSize, true).colors(kLightOrange, kPanel);
@@ -77,8 +81,8 @@ FrmSrc::FrmSrc(Services& services, Scheduler& sched, bool preview)
     for (int i = 0; i < 4; ++i) {
         shadows[i]->colors(kBlack, kBlack).container = &Frame1;
         bars[i]->colors(kBlack, pollColors[i]).container = &Frame1;
-        shares[i]->font(kDefaultFace, kDefaultSize).colors(kBlack).container = &Frame1;
-        letters[i]->init(letterOf(i), true).font(kDefaultFace, kDefaultSize).colors(kBlack).container = &Frame1;
+        shares[i]->font(kDefaultFace, kDefaultLabelSize).colors(kBlack).container = &Frame1;
+        letters[i]->init(letterOf(i), true).font(kDefaultFace, kDefaultLabelSize).colors(kBlack).container = &Frame1;
     }
     for (Control* line : {&Line1, &Line2}) line->colors(kBlack).container = &Frame1;
     Line1.x1 = 240, Line1.y1 = 120, Line1.x2 = 240, Line1.y2 = 1560;

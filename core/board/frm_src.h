@@ -63,8 +63,6 @@ public:
     Control Image9{*this, "Image9", Kind::Image, {11520, 720, 1305, 675}};
     Control Image10{*this, "Image10", Kind::Image, {12720, 120, 1305, 675}};
     Control Image11{*this, "Image11", Kind::Image, {13800, 720, 1305, 675}};
-    Control Image13{*this, "Image13", Kind::Image, {3600, 6960, 8295, 1335}};
-    Control Image14{*this, "Image14", Kind::Image, {5040, 6480, 5175, 2295}};
 
     // Labels.
     Control lblQuestion{*this, "lblQuestion", Kind::Label, {1320, 6600, 12735, 615}};
@@ -113,9 +111,14 @@ public:
     Control Label19{*this, "Label19", Kind::Label, {10320, 9840, 4095, 375}};
     Control Label27{*this, "Label27", Kind::Label, {1320, 9960, 3975, 495}};
     Control Label24{*this, "Label24", Kind::Label, {3240, 600, 9975, 975}};
-    Control lblCaption{*this, "lblCaption", Kind::Label, {3840, 7200, 7935, 855}};
-    Control Label22{*this, "Label22", Kind::Label, {5160, 6720, 4935, 1935}};
     Control Label26{*this, "Label26", Kind::Label, {5640, 1800, 5175, 975}};
+
+    // The host caption panel and the message panel pop up over the question and the answers: each covers the
+    // texts below it, its own text on its picture, the message panel above the host's.
+    Control Image13{*this, "Image13", Kind::Image, {3600, 6960, 8295, 1335}};
+    Control lblCaption{*this, "lblCaption", Kind::Label, {3840, 7200, 7935, 855}};
+    Control Image14{*this, "Image14", Kind::Image, {5040, 6480, 5175, 2295}};
+    Control Label22{*this, "Label22", Kind::Label, {5160, 6720, 4935, 1935}};
 
     // Frames and buttons lie above all labels and images.
     Control Frame1{*this, "Frame1", Kind::Frame, {2160, 3960, 2895, 2175}};

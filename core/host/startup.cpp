@@ -28,8 +28,11 @@ Mode selectMode(const std::string& commandLine) {
     const std::string mode = upper(commandLine.substr(0, 2));
     if (mode.empty() || mode == "/C") return Mode::Options;
     if (mode == "/S") return Mode::FullScreen;
-    if (mode == "/P") return Mode::Preview;
-    if (mode == "/A") return Mode::Password;
+    // The preview and the password change are for the window whose id ends the line; a line without one is
+    // rejected like any unknown line, before the program decides whether it needs a display.
+    const bool window = cmdHwnd(commandLine).has_value();
+    if (mode == "/P") return window ? Mode::Preview : Mode::Rejected;
+    if (mode == "/A") return window ? Mode::Password : Mode::Rejected;
     return Mode::Rejected;
 }
 

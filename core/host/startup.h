@@ -11,6 +11,7 @@ namespace qzr::host {
 enum class Mode { Options, FullScreen, Preview, Password, Rejected };
 
 // The mode from the first two characters of the command line, upper-cased; an empty line opens the options.
+// "/P" and "/A" without a window id at the end of the line (`cmdHwnd`) are rejected.
 Mode selectMode(const std::string& commandLine);
 // `cmdHwnd`: the trailing run of digits of the trimmed text, or nothing when there is none or it does not fit 32 bits.
 std::optional<int32_t> cmdHwnd(const std::string& text);

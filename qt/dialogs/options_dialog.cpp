@@ -138,9 +138,9 @@ OptionsDialog::OptionsDialog(SettingsStore& store) : QDialog(nullptr), form_(sto
     form_.onValueChange = [this](const Toggle& t) {
         // An exclusive group clears the others itself when one is checked.
         if (t.value() || t.type == Toggle::Type::CheckBox) buttons_.at(&t)->setChecked(t.value());
-        if (t.container == &form_.Frame1) {
-            // Tab reaches a theme button only when it is the selected one, as it does the other groups;
-            // the arrows move between them.
+        if (t.type == Toggle::Type::OptionButton) {
+            // Tab stops at a group's selected option button only, so it enters the group there; the arrows
+            // move between the buttons.
             buttons_.at(&t)->setFocusPolicy(t.value() ? Qt::StrongFocus : Qt::ClickFocus);
             buttons_.at(&t)->update();
         }
@@ -219,12 +219,12 @@ QAbstractButton* OptionsDialog::createToggle(Toggle& t, QWidget* parent) {
         auto* push = new GraphicalOptionButton(caption, parent);
         push->setCheckable(true);
         push->setAutoDefault(false);
-        push->setFocusPolicy(Qt::ClickFocus);
         b = push;
     } else {
         b = new FocusFramedButton<QRadioButton>(caption, parent);
     }
     if (t.type == Toggle::Type::OptionButton) {
+        b->setFocusPolicy(Qt::ClickFocus); // until the load selects it
         b->installEventFilter(this);
         if (caption.isEmpty())
             b->setAccessibleName(QString::fromStdString(form_.Frame5.caption() + " " + t.name()));

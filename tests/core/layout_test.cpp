@@ -30,6 +30,33 @@ TEST(Scaling, PreviewReducesWithoutRoundingAgainAndLinesKeepTheirEnds) {
     EXPECT_EQ(board.f().Line2.y2, 1560);
 }
 
+TEST(Stacking, APanelCoversTheQuestionAndAnswersAndItsTextLiesOnItsPicture) {
+    // Points (design twips) where a panel overlaps the question or an answer, and what a person sees there.
+    const struct {
+        const char* panel;
+        double x, y;
+        const char* seen;
+    } cases[] = {
+        {"message", 9000, 6540, "Image14"},  // over the question bar's text
+        {"message", 10150, 8300, "Image14"}, // over answer C, right of its text box
+        {"message", 6000, 7000, "Label22"},  // its own text on its picture
+        {"host", 4000, 7000, "Image13"},     // over the question's second line
+        {"host", 9000, 8250, "Image13"},     // over the top of answer C
+        {"host", 5000, 7400, "lblCaption"},
+        {"both", 6000, 7000, "Label22"},     // the message panel above the host's
+        {"both", 4000, 7400, "lblCaption"},  // the host's text where the message panel does not reach
+    };
+    for (const auto& c : cases) {
+        Board board;
+        FrmSrc& f = board.f();
+        const std::string panel = c.panel;
+        for (Control* p : {&f.Image14, &f.Label22}) p->setVisible(panel != "host");
+        for (Control* p : {&f.Image13, &f.lblCaption}) p->setVisible(panel != "message");
+        const Control* seen = f.controlAt(c.x, c.y);
+        EXPECT_EQ(seen ? seen->name() : "background", c.seen) << c.panel << " at " << c.x << "," << c.y;
+    }
+}
+
 TEST(FontSizing, ColumnsByScreenWidthInTwips) {
     const struct {
         Screen screen;
@@ -51,7 +78,7 @@ TEST(FontSizing, ColumnsByScreenWidthInTwips) {
         EXPECT_EQ(f.lblQuestion.fontSize(), c.question) << c.screen.widthTwips();
         EXPECT_EQ(f.Label1[14].fontSize(), c.rung) << c.screen.widthTwips();
         EXPECT_EQ(f.lblTotal.fontSize(), c.prize) << c.screen.widthTwips();
-        EXPECT_EQ(f.lblCorrect.fontSize(), 8.25); // not in the table: keeps its design font
+        EXPECT_EQ(f.lblCorrect.fontSize(), 6.75); // not in the table: keeps its design font
     }
 }
 

@@ -9,7 +9,7 @@
 namespace qzr::host {
 namespace {
 
-TEST(SelectMode, FirstTwoCharactersUpperCased) {
+TEST(SelectMode, FirstTwoCharactersUpperCasedAndAWindowIdForPreviewAndPassword) {
     const struct {
         const char* line;
         Mode mode;
@@ -19,6 +19,9 @@ TEST(SelectMode, FirstTwoCharactersUpperCased) {
         {"/Sxyz", Mode::FullScreen},  {"/p 1234", Mode::Preview},   {"/P1234", Mode::Preview},
         {"/a 5678", Mode::Password},  {" /s", Mode::Rejected},      {"/x", Mode::Rejected},
         {"-s", Mode::Rejected},       {"/", Mode::Rejected},
+        // the preview and the password change need the window id that ends the line
+        {"/p", Mode::Rejected},       {"/a", Mode::Rejected},       {"/A 12ab", Mode::Rejected},
+        {"/P 2147483648", Mode::Rejected},                          {"/a00042", Mode::Password},
     };
     for (const auto& c : cases) EXPECT_EQ(selectMode(c.line), c.mode) << '"' << c.line << '"';
 }

@@ -139,20 +139,23 @@ TEST(EndToEnd, PreviewIntoAMissingWindowFailsAtOnceWithOneLine) {
     EXPECT_NE(err.find("no window with id 123456789"), std::string::npos) << err;
 }
 
-TEST(EndToEnd, AnUnknownSwitchShowsTheMessageUntilDismissed) {
+TEST(EndToEnd, AnUnknownSwitchOrAMissingWindowIdShowsTheMessageUntilDismissed) {
     XServer x(1024, 768);
     ASSERT_TRUE(x.ok());
-    TestRun run("unknown");
-    Process qzr({QZR_BINARY, "/x"}, run.env(x), run.err());
-    ASSERT_TRUE(eventually([&] { return x.findWindow("QZR Screen Saver") != 0; }, 10s)) << run.errText();
-    EXPECT_TRUE(qzr.running()); // modal: it waits for the person
-    // Without a window manager the box takes the keyboard a moment after it appears: press until it goes.
-    int status = -1;
-    for (int i = 0; i < 20 && status == -1; ++i) {
-        x.pressKey("Return");
-        status = qzr.wait(300ms);
+    for (const char* line : {"/x", "/a", "/p"}) {
+        TestRun run("unknown");
+        Process qzr({QZR_BINARY, line}, run.env(x), run.err());
+        ASSERT_TRUE(eventually([&] { return x.findWindow("QZR Screen Saver") != 0; }, 10s)) << line << ": " << run.errText();
+        EXPECT_TRUE(qzr.running()) << line; // modal: it waits for the person
+        // Without a window manager the box takes the keyboard a moment after it appears: press until it goes.
+        int status = -1;
+        for (int i = 0; i < 20 && status == -1; ++i) {
+            x.pressKey("Return");
+            status = qzr.wait(300ms);
+        }
+        EXPECT_EQ(status, 2) << line;
+        EXPECT_EQ(run.errText().find("Unknown command-line"), std::string::npos) << line << ": the box says it";
     }
-    EXPECT_EQ(status, 2);
 }
 
 TEST(EndToEnd, NoSwitchOpensTheOptionsDialogWhichEscapeClosesWithoutWriting) {

@@ -158,6 +158,46 @@ TEST_F(OptionsDialogTest, TabEntersTheThemeGroupAtItsSelectedButton) {
     EXPECT_EQ(frameColour(), QColor(224, 32, 64));
 }
 
+TEST(OptionsDialogFocus, TabAndBacktabEnterEveryGroupAtItsSelectedButton) {
+    // The stops before and after each group with the other settings at their defaults (game type Blinking,
+    // Blue, font colours 1, built-in questions); the group's other buttons are no stops.
+    const struct {
+        const char* key;
+        const char* value;
+        const char* before;
+        const char* selected;
+        const char* after;
+    } cases[] = {
+        {"FontColor", "2", "Command8", "Option8", "Option4"},
+        {"FontColor", "3", "Command8", "Option9", "Option4"},
+        {"Option", "1", "Option7", "Option5", "Option10"},
+        {"Option", "3", "Option7", "Option3", "Option10"},
+        {"Questions", "3", "Option4", "Option12", "Option2"},
+        {"Background", "3", "Option10", "Option6", "Command1"},
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        store.set(c.key, c.value);
+        showOptionsDialog(store);
+        QPointer<QWidget> dialog = topLevel("FormConfig");
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+        auto stopAfter = [&](const char* from, Qt::Key key) {
+            auto* w = dialog->findChild<QWidget*>(from);
+            w->setFocus();
+            QTest::keyClick(w, key);
+            return QApplication::focusWidget()->objectName();
+        };
+        EXPECT_EQ(stopAfter(c.before, Qt::Key_Tab), c.selected) << c.key << "=" << c.value << ", Tab";
+        EXPECT_EQ(stopAfter(c.after, Qt::Key_Backtab), c.selected) << c.key << "=" << c.value << ", Backtab";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(dialog->findChild<QAbstractButton*>(c.selected)->isChecked())
+            << c.key << "=" << c.value << ": Space keeps the choice";
+        dialog->close();
+        settle();
+    }
+}
+
 TEST_F(OptionsDialogTest, EscapeCancelsWithoutWriting) {
     click(child<QPushButton>("Option1"));
     click(child<QCheckBox>("Check1"));

@@ -1,4 +1,6 @@
 // qzr-screenshot: runs the game screen in virtual time like qzr-sim and saves what the real painter shows.
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include <QApplication>
@@ -29,61 +31,118 @@ bool holds(const qzr::FrmSrc& f, const Condition& c) {
     return false;
 }
 
+// The options of the screenshot itself, taken out of the command line before the simulator reads the rest.
+struct Picture {
+    std::vector<Condition> when; // all of them must hold
+    QRect crop;                  // a part of the screen only, in screen pixels, before scaling
+    double scale = 1;            // below 1 smooth (a 4K screen for a page), above 1 pixel for pixel (the preview)
+    std::string programFolder;
+};
+
+std::optional<QRect> parseCrop(const std::string& text) {
+    int x, y, w, h;
+    char tail;
+    if (std::sscanf(text.c_str(), "%d,%d,%d,%d%c", &x, &y, &w, &h, &tail) != 4 || w <= 0 || h <= 0) return std::nullopt;
+    return QRect(x, y, w, h);
+}
+
+bool refuse(const std::string& why) {
+    std::cerr << "qzr-screenshot: " << why << '\n';
+    return false;
+}
+
+// Takes one option of the screenshot itself with its value into `picture`; false when the value is wrong.
+bool takeOption(const std::string& option, const std::string& value, Picture& picture) {
+    if (option == "--when") {
+        auto c = parseCondition(value);
+        if (!c) return refuse("--when takes NAME.PROPERTY=VALUE");
+        picture.when.push_back(*c);
+    } else if (option == "--crop") {
+        auto r = parseCrop(value);
+        if (!r) return refuse("--crop takes X,Y,W,H");
+        picture.crop = *r;
+    } else if (option == "--scale") {
+        picture.scale = std::atof(value.c_str());
+        if (!(picture.scale > 0 && picture.scale <= 16)) return refuse("--scale takes a factor above 0, at most 16");
+    } else {
+        picture.programFolder = value;
+    }
+    return true;
+}
+
+// Takes the screenshot's own options out of `args`, leaving the simulator's.
+bool takeOwnOptions(std::vector<std::string>& args, Picture& picture) {
+    for (size_t i = 0; i < args.size();) {
+        const std::string& a = args[i];
+        if (a != "--when" && a != "--crop" && a != "--scale" && a != "--program-folder") {
+            ++i;
+            continue;
+        }
+        if (i + 1 == args.size()) return refuse(a + " takes a value");
+        if (!takeOption(a, args[i + 1], picture)) return false;
+        args.erase(args.begin() + i, args.begin() + i + 2);
+    }
+    return true;
+}
+
+// Runs to the first moment all conditions hold, or to the end of the run when there are none.
+bool runToTheMoment(qzr::sim::Simulation& sim, const std::vector<Condition>& when, int64_t until) {
+    auto allHold = [&] {
+        for (const Condition& c : when)
+            if (!holds(sim.form(), c)) return false;
+        return true;
+    };
+    if (when.empty()) {
+        sim.runTo(until);
+        return true;
+    }
+    for (int64_t t = 0; t <= until && !allHold(); t += 100) sim.runTo(t);
+    if (!allHold()) {
+        std::cerr << "qzr-screenshot: the conditions never held together before " << until << " ms\n";
+        return false;
+    }
+    std::cout << "at " << sim.now() << " ms\n";
+    return true;
+}
+
+QImage paint(qzr::sim::Simulation& sim, const qzr::sim::Options& options, const Picture& shot) {
+    QImage picture(options.preview ? options.width / 10 : options.width,
+                   options.preview ? options.height / 8 : options.height, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    qzr::gui::ScreenPainter(sim.form(), sim.screen().dpi()).paint(painter, QRegion(picture.rect()), picture.rect());
+    painter.end();
+    if (!shot.crop.isNull()) picture = picture.copy(shot.crop);
+    if (shot.scale == 1) return picture;
+    return picture.scaled(picture.size() * shot.scale, Qt::IgnoreAspectRatio,
+                          shot.scale < 1 ? Qt::SmoothTransformation : Qt::FastTransformation);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0].rfind("--", 0) == 0) {
-        std::cerr << "usage: qzr-screenshot OUT.png [--when NAME.PROPERTY=VALUE]... [qzr-sim options]\n"
+        std::cerr << "usage: qzr-screenshot OUT.png [--when NAME.PROPERTY=VALUE]... [--crop X,Y,W,H] [--scale F]\n"
+                  << "                      [--program-folder DIR] [qzr-sim options]\n"
                   << qzr::sim::usage();
         return 2;
     }
     const std::string out = args[0];
     args.erase(args.begin());
-    std::vector<Condition> when; // all of them must hold
-    for (size_t i = 0; i + 1 < args.size();) {
-        if (args[i] != "--when") {
-            ++i;
-            continue;
-        }
-        auto c = parseCondition(args[i + 1]);
-        if (!c) {
-            std::cerr << "qzr-screenshot: --when takes NAME.PROPERTY=VALUE\n";
-            return 2;
-        }
-        when.push_back(*c);
-        args.erase(args.begin() + i, args.begin() + i + 2);
-    }
+    Picture picture;
+    if (!takeOwnOptions(args, picture)) return 2;
     std::string error;
     auto options = qzr::sim::parse(args, error);
     if (!options) {
         std::cerr << "qzr-screenshot: " << error << '\n';
         return 2;
     }
+    if (!picture.programFolder.empty()) options->programFolder = picture.programFolder;
     QApplication app(argc, argv);
     qzr::sim::Simulation sim(*options);
-    auto allHold = [&] {
-        for (const Condition& c : when)
-            if (!holds(sim.form(), c)) return false;
-        return true;
-    };
-    if (!when.empty()) {
-        for (int64_t t = 0; t <= options->until && !allHold(); t += 100) sim.runTo(t);
-        if (!allHold()) {
-            std::cerr << "qzr-screenshot: the conditions never held together before " << options->until << " ms\n";
-            return 1;
-        }
-        std::cout << "at " << sim.now() << " ms\n";
-    } else {
-        sim.runTo(options->until);
-    }
-    QImage picture(options->preview ? options->width / 10 : options->width,
-                   options->preview ? options->height / 8 : options->height, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    qzr::gui::ScreenPainter(sim.form(), sim.screen().dpi()).paint(painter, QRegion(picture.rect()), picture.rect());
-    painter.end();
-    if (!picture.save(QString::fromStdString(out))) {
+    if (!runToTheMoment(sim, picture.when, options->until)) return 1;
+    if (!paint(sim, *options, picture).save(QString::fromStdString(out))) {
         std::cerr << "qzr-screenshot: cannot write " << out << '\n';
         return 1;
     }

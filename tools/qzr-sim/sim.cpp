@@ -140,7 +140,7 @@ Simulation::Simulation(const Options& options, std::ostream* trace)
       options_(options), trace_(trace) {
     for (auto& [k, v] : options.sets) store.set(k, v);
     const Services services{store, random, clock, windows, Screen{options.width, options.height, 96},
-                            "/usr/libexec/xscreensaver", "/usr/local/bin",
+                            options.programFolder, "/usr/local/bin",
                             [](const std::string& line) { std::cerr << line << '\n'; }};
     windows.windows[kPreviewWindow] = {options.width / 10, options.height / 8};
     GameScreen::Watcher watcher;

@@ -32,6 +32,8 @@ struct Options {
     int64_t until = 60000;
     std::vector<Action> actions;
     bool trace = false, dump = false;
+    // Where the program file lies; outside the installed folders the screen shows where to place it.
+    std::string programFolder = "/usr/libexec/xscreensaver";
 };
 
 // Parses the command line; on a mistake returns nothing and sets `error`.

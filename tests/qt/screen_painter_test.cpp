@@ -1,0 +1,165 @@
+// The game screen's painter: captions keep to their labels' boxes, and repainting a change's area is exact.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QFontMetricsF>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "forms/control.h"
+#include "screen_painter.h"
+#include "units.h"
+
+namespace qzr::gui {
+namespace {
+
+constexpr double kDpi = 96; // 15 twips a pixel
+constexpr Color kWindow{64, 64, 192};
+constexpr Color kLight{255, 192, 128}; // light text: drawn with its shadow
+const char* const kLong = "If you win at this level you will get Rs. 1 crore, but if you loose you will get less.";
+
+// A 200 x 100 pixel window that owns the controls each test places on it.
+struct Window : Form {
+    Window() : Form("w") {
+        width = 3000;
+        height = 1500;
+        setBackColor(kWindow);
+    }
+    Control& add(const char* name, Kind kind, Bounds twips) {
+        owned.push_back(std::make_unique<Control>(*this, name, kind, twips));
+        return *owned.back();
+    }
+    Control& label(Bounds twips, const std::string& caption, double points = 12) {
+        return add("label", Kind::Label, twips).init(caption, true).font("Arial", points).colors(kLight);
+    }
+    std::vector<std::unique_ptr<Control>> owned;
+};
+
+QImage paint(const Form& f, const QImage* under = nullptr, const QRegion& region = QRegion(0, 0, 200, 100)) {
+    QImage image = under ? *under : QImage(200, 100, QImage::Format_RGB32);
+    QPainter p(&image);
+    ScreenPainter(f, kDpi).paint(p, region, image.rect());
+    return image;
+}
+
+QRect pixelBox(const Control& c) {
+    const Bounds b = c.windowBounds();
+    return QRectF(b.left / 15, b.top / 15, b.width / 15, b.height / 15).toAlignedRect();
+}
+
+// Pixels of `area` that show something other than the window's colour.
+int ink(const QImage& image, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) n += image.pixelColor(x, y) != toQColor(kWindow);
+    return n;
+}
+
+TEST(ScreenPainter, ACaptionKeepsToItsBoxWhateverItsLength) {
+    const struct {
+        const char* what;
+        Bounds box;
+        const char* caption;
+        double points;
+    } cases[] = {
+        {"one line, many words", {300, 300, 1200, 375}, kLong, 12},
+        {"a few lines", {300, 150, 1800, 855}, kLong, 12},
+        {"one word wider than the box", {300, 300, 600, 375}, "Chattopadhyay", 12},
+        {"a preview's box, half as high as its font", {300, 300, 900, 240}, kLong, 24},
+        {"a big font in a box for a small one", {300, 300, 520, 120}, "Congratulations", 24},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        const Control& l = w.label(c.box, c.caption, c.points);
+        const QImage image = paint(w);
+        const QRect box = pixelBox(l);
+        EXPECT_GT(ink(image, box), 0) << c.what << ": the caption shows what fits";
+        EXPECT_EQ(ink(image, image.rect()), ink(image, box)) << c.what << ": nothing outside the box";
+    }
+}
+
+TEST(ScreenPainter, ALineIsDrawnWhenItsLettersStandInTheBoxAndLeftOutWhenTheyWouldBeCut) {
+    Window fonts;
+    const QFontMetricsF metrics(pixelFontOf(fonts.label({}, ""), kDpi));
+    const double lineHeight = metrics.height(), ascent = metrics.ascent();
+
+    const struct {
+        const char* what;
+        double heightPx;  // of the box
+        bool secondLine;  // drawn
+    } cases[] = {
+        {"half the second line's letters fit", lineHeight + ascent / 2, false},
+        {"the second line stands to its baseline", lineHeight + ascent + 1, true},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        const Control& l = w.label({300, 150, 1800, c.heightPx * 15}, kLong);
+        const QImage image = paint(w);
+        const QRect box = pixelBox(l);
+        // Below the first line and its shadow, down to the box's bottom.
+        const QRect second(box.left(), box.top() + static_cast<int>(std::ceil(lineHeight)) + 2, box.width(),
+                           box.bottom() - box.top() - static_cast<int>(std::ceil(lineHeight)) - 2);
+        EXPECT_EQ(ink(image, second) > 0, c.secondLine) << c.what;
+    }
+}
+
+// Paints the window, makes one change, repaints only the area the painter names for it, and compares that
+// with painting the changed window afresh: every pixel the control painted before or paints now must lie in it.
+TEST(ScreenPainter, RepaintingAChangesAreaGivesTheSamePictureAsRepaintingEverything) {
+    const struct {
+        const char* what;
+        std::function<void(Control& l, Control& shape, Control& button)> change;
+        bool exact; // the area is exactly the label's box
+    } cases[] = {
+        {"a long caption made short", [](Control& l, Control&, Control&) { l.setCaption("Rs. 1 crore"); }, true},
+        {"a short caption made long", [](Control& l, Control&, Control&) {
+             l.setCaption("Rs. 1 crore");
+             l.setCaption(std::string(kLong) + " " + kLong);
+         }, true},
+        {"a word wider than the box", [](Control& l, Control&, Control&) { l.setCaption("Chattopadhyaychattopadhyay"); },
+         true},
+        {"a label moved", [](Control& l, Control&, Control&) { l.setLeft(l.bounds().left + 700); }, false},
+        {"a label's font grown", [](Control& l, Control&, Control&) { l.setFontSize(24); }, true},
+        {"a label hidden", [](Control& l, Control&, Control&) { l.setVisible(false); }, true},
+        {"a shape under the label hidden", [](Control&, Control& s, Control&) { s.setVisible(false); }, false},
+        {"a button's caption", [](Control&, Control&, Control& b) { b.setCaption("Cancel"); }, false},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        Control& shape = w.add("shape", Kind::Shape, {150, 150, 900, 600}).colors({}, {255, 255, 0});
+        Control& l = w.label({300, 300, 1830, 735}, kLong);
+        Control& button = w.add("button", Kind::Button, {2100, 1050, 675, 375})
+                              .init("OK", true)
+                              .font("MS Sans Serif", 8.25, true)
+                              .colors(kLight, {64, 64, 64});
+
+        const QImage before = paint(w);
+        QRegion dirty;
+        w.onChange = [&](const Change& ch) { dirty += ScreenPainter(w, kDpi).dirtyArea(ch, before.rect()); };
+        c.change(l, shape, button);
+        w.onChange = nullptr;
+        EXPECT_EQ(paint(w, &before, dirty), paint(w)) << c.what;
+        if (c.exact) EXPECT_EQ(dirty, QRegion(pixelBox(l))) << c.what << ": no more than the box";
+    }
+}
+
+TEST(ScreenPainter, TheWindowsColourRepaintsTheWholeWindow) {
+    Window w;
+    const QRect window(0, 0, 200, 100);
+    EXPECT_EQ(ScreenPainter(w, kDpi).dirtyArea({&w, nullptr, Prop::BackColor, {}}, window), window);
+}
+
+} // namespace
+} // namespace qzr::gui
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
