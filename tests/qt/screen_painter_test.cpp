@@ -144,7 +144,9 @@ TEST(ScreenPainter, RepaintingAChangesAreaGivesTheSamePictureAsRepaintingEveryth
         c.change(l, shape, button);
         w.onChange = nullptr;
         EXPECT_EQ(paint(w, &before, dirty), paint(w)) << c.what;
-        if (c.exact) EXPECT_EQ(dirty, QRegion(pixelBox(l))) << c.what << ": no more than the box";
+        if (c.exact) {
+            EXPECT_EQ(dirty, QRegion(pixelBox(l))) << c.what << ": no more than the box";
+        }
     }
 }
 
