@@ -123,14 +123,12 @@ void handOff(FrmSrc& f) {
         f.game.blinkOn = 1;
         if (!f.Timer18.enabled()) f.Timer2.setEnabled(true);
         break;
-    case 2: // show-like
+    default: // show-like
         if (letterChosen) {
             Generate(f);
             paintChosenBar(f, BarRole::Yellow);
         }
         f.Timer13.setEnabled(true);
-        break;
-    default: // an unknown game type reveals nothing
         break;
     }
 }

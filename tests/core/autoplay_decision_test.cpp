@@ -312,18 +312,23 @@ TEST(ContestantDecision, EndOfGameAtQuestionEightAnnouncesTheAmount) {
     }
 }
 
-TEST(ContestantDecision, UnknownGameTypeLeavesTheQuestionUnrevealed) {
-    Stage s(4);
-    FrmSrc& f = s.f;
-    EXPECT_EQ(f.options.qzr, 3);
-    s.showQuestion(2, "A");
-    s.random.push({s.roll(1)});
-    s.runTo(30000);
-    EXPECT_EQ(f.game.curLevel, 3);
-    for (Timer* t : {&f.Timer6, &f.Timer12, &f.Timer2, &f.Timer13}) EXPECT_FALSE(t->enabled()) << t->name();
-    for (const Control* c : {&f.Command4, &f.Command1, &f.lblCaption, &f.Label22})
-        EXPECT_FALSE(c->visible()) << c->name();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).picture(), s.picture(BarRole::Plain));
+// A stored game type outside 1 to 3 is the show-like style, as the options dialog shows it: the game never stops
+// at an unrevealed question.
+TEST(ContestantDecision, GameTypeOutsideOneToThreeRevealsInTheShowLikeStyle) {
+    for (int option : {0, 4, -1, 32767}) {
+        SCOPED_TRACE(option);
+        Stage s(option);
+        FrmSrc& f = s.f;
+        s.showQuestion(2, "A");
+        s.random.push({s.roll(1)});
+        s.runTo(4000);
+        EXPECT_EQ(f.game.curLevel, 3);
+        EXPECT_EQ(s.barOf("A"), s.picture(BarRole::Yellow));
+        EXPECT_TRUE(f.Timer13.enabled());
+        s.runTo(7000);
+        EXPECT_EQ(f.lblCaption.caption(), "The answer is correct.");
+        EXPECT_TRUE(f.Command4.visible());
+    }
 }
 
 } // namespace

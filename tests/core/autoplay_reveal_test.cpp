@@ -241,6 +241,41 @@ TEST(ShowLikeReveal, HostLinesThenTheResultByQuestionBand) {
     }
 }
 
+// A person clicks an answer in the middle of a show-like reveal: before the tick that announces the result the
+// reveal judges the person's letter, after it the reveal ends the way it was announced, whatever is chosen then.
+struct LateClick {
+    Choice choice;
+    int afterTick;   // the click comes between this tick and the next
+    bool clickRight; // the person's letter: the correct C, or the wrong B
+    int lastTick;    // the screen is checked at this tick
+    bool command4, command1, running;
+};
+
+TEST(ShowLikeReveal, APersonsClickAfterTheAnnouncementChangesNotHowTheRevealEnds) {
+    const LateClick cases[] = {
+        {{7, true}, 1, false, 2, false, true, true},   // not yet announced: the person's wrong letter is judged
+        {{7, true}, 2, false, 3, true, false, false},  // announced right: the OK still comes
+        {{7, false}, 2, true, 3, false, true, true},   // announced wrong: over, the timer idles to the game's end
+        {{12, true}, 3, false, 4, true, false, false},
+        {{12, false}, 3, true, 4, false, true, false},
+        {{15, true}, 4, false, 5, true, false, false},
+    };
+    for (const LateClick& c : cases) {
+        SCOPED_TRACE(describe(c.choice) + ", click after tick " + std::to_string(c.afterTick));
+        Stage s(ShowLike);
+        FrmSrc& f = s.f;
+        decideAt4s(s, c.choice);
+        s.runTo(kDecision + 3000 * c.afterTick + 1500);
+        s.click(c.clickRight ? "lblC" : "lblB");
+        ASSERT_EQ(f.game.selAns, c.clickRight ? "C" : "B");
+        s.runTo(kDecision + 3000 * c.lastTick);
+        EXPECT_EQ(f.Command4.visible(), c.command4);
+        EXPECT_EQ(f.Command1.visible(), c.command1);
+        EXPECT_EQ(f.Timer13.enabled(), c.running);
+        if (c.command1) { EXPECT_EQ(f.Label22.caption(), kIncorrect); }
+    }
+}
+
 TEST(ShowLikeReveal, TopQuestionRightAnswerBuildsFourLinesAndOkAtFifteenSeconds) {
     Stage s(ShowLike);
     FrmSrc& f = s.f;
