@@ -127,6 +127,9 @@ void handOff(FrmSrc& f) {
         if (letterChosen) {
             Generate(f);
             paintChosenBar(f, BarRole::Yellow);
+            // Its count belongs to this reveal: an earlier one, cut short by a person's OK, may have left it past
+            // every step, and then no OK would ever come.
+            f.game.zxcv = 0;
         }
         f.Timer13.setEnabled(true);
         break;
@@ -141,6 +144,11 @@ void decisionTick(FrmSrc& f) {
     while (!rollOnce(f)) {
     }
     handOff(f);
+}
+
+void armDecision(FrmSrc& f) {
+    f.Timer18.setEnabled(false);
+    f.Timer6.setEnabled(true);
 }
 
 void lifelineWaitTick(FrmSrc& f) {

@@ -183,6 +183,33 @@ TEST(ContestantDecision, EachLifelineCallAndTheTwelveSecondWait) {
     }
 }
 
+// A person's OK (on a lock-in's host panel) shows the next question while the contestant waits after a lifeline:
+// that question gets its one decision 4 s later, and the old wait must not arm a second one.
+TEST(ContestantDecision, ANextQuestionDuringALifelineWaitEndsTheWait) {
+    for (int type : {Fast, Blinking, ShowLike}) {
+        SCOPED_TRACE("game type " + std::to_string(type));
+        Stage s(type);
+        FrmSrc& f = s.f;
+        s.showQuestion(6, "D");
+        s.random.push({s.roll(200)}); // the audience poll
+        s.runTo(4000);
+        ASSERT_TRUE(f.Timer18.enabled());
+        s.runTo(5000);
+        f.Command4.setVisible(true);
+        s.click("Command4");
+        EXPECT_FALSE(f.Timer18.enabled());
+        ASSERT_EQ(f.lblQNo.caption(), "6");
+        s.random.script.clear();
+        s.random.push({s.roll(1)});
+        s.runTo(9000);
+        EXPECT_EQ(f.game.curLevel, 7);
+        s.runTo(40000); // past the end of the old wait (12 s) and a decision after it (16 s)
+        EXPECT_EQ(f.game.curLevel, 7) << "one decision for one question";
+        EXPECT_FALSE(f.Timer6.enabled());
+        EXPECT_TRUE(f.Command4.visible()) << "the reveal of that one decision";
+    }
+}
+
 TEST(ContestantDecision, FiftyFiftyCalledByTheContestantRemovesTwoWrongLetters) {
     Stage s(Fast);
     s.showQuestion(7, "C");

@@ -212,12 +212,9 @@ TEST(ShowLikeReveal, HostLinesThenTheResultByQuestionBand) {
         SCOPED_TRACE(describe(sc.choice));
         Stage s(ShowLike);
         FrmSrc& f = s.f;
-        f.game.zxcv = 9; // left over from an earlier reveal that ended without its OK
+        f.game.zxcv = 9; // left over from an earlier reveal that a person's OK cut short: each reveal counts anew
         decideAt4s(s, sc.choice);
-        if (sc.choice.level >= 5) {
-            f.game.zxcv = 0; // only the reveals of questions 1 to 4 clear a leftover count
-            EXPECT_FALSE(f.host.hostMsg1.empty());
-        }
+        if (sc.choice.level >= 5) { EXPECT_FALSE(f.host.hostMsg1.empty()); }
         const std::string chosen = sc.choice.right ? "C" : "A";
         EXPECT_EQ(s.barOf(chosen), s.picture(BarRole::Yellow));
         for (size_t n = 0; n < sc.ticks.size(); ++n) {
