@@ -123,14 +123,15 @@ void handOff(FrmSrc& f) {
         f.game.blinkOn = 1;
         if (!f.Timer18.enabled()) f.Timer2.setEnabled(true);
         break;
-    case 2: // show-like
+    default: // show-like
         if (letterChosen) {
             Generate(f);
             paintChosenBar(f, BarRole::Yellow);
+            // Its count belongs to this reveal: an earlier one, cut short by a person's OK, may have left it past
+            // every step, and then no OK would ever come.
+            f.game.zxcv = 0;
         }
         f.Timer13.setEnabled(true);
-        break;
-    default: // an unknown game type reveals nothing
         break;
     }
 }
@@ -143,6 +144,11 @@ void decisionTick(FrmSrc& f) {
     while (!rollOnce(f)) {
     }
     handOff(f);
+}
+
+void armDecision(FrmSrc& f) {
+    f.Timer18.setEnabled(false);
+    f.Timer6.setEnabled(true);
 }
 
 void lifelineWaitTick(FrmSrc& f) {

@@ -6,5 +6,8 @@ class FrmSrc;
 // Rolls from here on call a lifeline; a roll below it chooses a letter.
 inline constexpr int kLifelineBand = 175;
 void decisionTick(FrmSrc& f);     // Timer6
+// The decision on a question just shown, 4 s from now. A lifeline wait left from the question before ends here: a
+// person's OK may have moved on during it, and it would arm a second decision for a question already answered.
+void armDecision(FrmSrc& f);
 void lifelineWaitTick(FrmSrc& f); // Timer18
 } // namespace qzr

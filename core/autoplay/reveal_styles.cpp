@@ -114,8 +114,7 @@ void showEarly(FrmSrc& f) {
 }
 
 // Questions 5 to 9: one host line. A wrong reveal is over at the second tick; its timer idles until the game ends.
-void showBand5(FrmSrc& f, int n) {
-    const bool right = chosenRight(f);
+void showBand5(FrmSrc& f, int n, bool right) {
     if (n == 1) {
         showCaption(f, f.host.hostMsg1);
     } else if (n == 2) {
@@ -131,8 +130,7 @@ void showBand5(FrmSrc& f, int n) {
 }
 
 // Questions 10 to 14: two host lines.
-void showBand10(FrmSrc& f, int n) {
-    const bool right = chosenRight(f);
+void showBand10(FrmSrc& f, int n, bool right) {
     if (!right) f.Command4.setVisible(false);
     if (n == 1) {
         showCaption(f, f.host.hostMsg1);
@@ -153,8 +151,7 @@ void showBand10(FrmSrc& f, int n) {
 }
 
 // Question 15: three host lines.
-void showBand15(FrmSrc& f, int n) {
-    const bool right = chosenRight(f);
+void showBand15(FrmSrc& f, int n, bool right) {
     if (n == 1) {
         showCaption(f, f.host.hostMsg1);
     } else if (n == 2) {
@@ -211,10 +208,18 @@ void showRevealTick(FrmSrc& f) {
     if (!letterChosen(f)) return; // idles through a lifeline wait
     const int n = ++f.game.zxcv;
     const int question = f.game.curLevel - 1; // curLevel was raised by the choice
-    if (question <= 4) showEarly(f);
-    else if (question <= 9) showBand5(f, n);
-    else if (question <= 14) showBand10(f, n);
-    else showBand15(f, n);
+    if (question <= 4) {
+        showEarly(f);
+        return;
+    }
+    // The tick that announces the result settles it: a person may click another answer afterwards, and the ticks
+    // that follow must still end the way the announcement went, or no OK would ever come.
+    const int resultTick = question <= 9 ? 2 : question <= 14 ? 3 : 4;
+    if (n <= resultTick) f.game.judgedRight = chosenRight(f);
+    const bool right = f.game.judgedRight;
+    if (question <= 9) showBand5(f, n, right);
+    else if (question <= 14) showBand10(f, n, right);
+    else showBand15(f, n, right);
 }
 
 } // namespace qzr

@@ -168,7 +168,7 @@ public:
     struct Options {
         int16_t fontColor = 0;
         bool dateTime = false;
-        int16_t qzr = 0;          // game type minus 1: 0 Fast, 1 Blinking, 2 show-like
+        int16_t qzr = 0;          // game type: 0 Fast, 1 Blinking, 2 show-like
         int16_t background = 0;   // 1 Black, 2 Blue, other Red
         int16_t lifelines = 0;    // 2 off, other on
         int16_t textBlinking = 0; // 1 blinks
@@ -181,6 +181,7 @@ public:
         int drawnNo = 0;
         bool mayWithdraw = false, hasWithdrawn = false;
         int blinkOn = 0, blinkCount = 0, zxcv = 0;
+        bool judgedRight = false; // the show-like reveal's result, as its announcing tick judged it
         int16_t lockTicks = 0;
         int flip2 = 0;
         int16_t celebTick = 0;

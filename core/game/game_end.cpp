@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "autoplay/decision.h"
 #include "board/ladder.h"
 #include "board/pictures.h"
 #include "game/new_game.h"
@@ -45,7 +46,7 @@ void presentNextQuestion(FrmSrc& f) {
     colorLadder(f, n - 1, 2); // every question after the first uses the later colours, even question 1 again
     if (n >= 2) showPrizes(f, ladder::prizeLabels(n));
     drawNextQuestion(f);
-    f.Timer6.setEnabled(true);
+    armDecision(f);
 }
 
 // The money won so far after a withdrawal, else the assured amount, as the prize labels show them. A person's

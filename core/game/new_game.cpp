@@ -1,6 +1,7 @@
 // The new-game step, and the start and restart delays that run it.
 #include "game/new_game.h"
 
+#include "autoplay/decision.h"
 #include "board/ladder.h"
 #include "game/outcome.h"
 #include "game/question.h"
@@ -76,7 +77,7 @@ void newGame(FrmSrc& f) {
     drawFirstQuestion(f);
     // Until an answer is chosen, a lock-in answers with the correct letter.
     f.game.selAns = f.lblCorrect.caption();
-    f.Timer6.setEnabled(true);
+    armDecision(f);
 }
 
 void startDelayTick(FrmSrc& f) {

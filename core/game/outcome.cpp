@@ -63,8 +63,10 @@ void rightOutcome(FrmSrc& f, int tick) {
     setPanelVisible(f, true);
 }
 
-void wrongOutcome(FrmSrc& f) {
-    setPanelVisible(f, false);
+// Once the contestant has answered question q, the host panel is its reveal's: that reveal's OK is all that moves
+// the game on, so a person's loss must not take it away.
+void wrongOutcome(FrmSrc& f, int q) {
+    if (f.game.curLevel <= q) setPanelVisible(f, false);
     outcomeEnd(f);
     incorrectAnswer(f);
 }
@@ -73,7 +75,7 @@ void revealStep(FrmSrc& f, int tick, int q, bool right) {
     const int due = outcomeTick(q);
     if (tick == due) {
         if (right) rightOutcome(f, tick);
-        else wrongOutcome(f);
+        else wrongOutcome(f, q);
     } else if (tick == 10) {
         return; // only question 15 has a step at ten seconds
     } else if (due > tick) {

@@ -89,7 +89,7 @@ void load(FrmSrc& f) {
         f.bar(i).setEnabled(false);
     }
     fontSizing(f);                                            // 16
-    if (auto option = toInt16(read(store, Option))) f.options.qzr = static_cast<int16_t>(*option - 1); // 17
+    if (auto option = toInt16(read(store, Option))) f.options.qzr = gameType(*option); // 17
     readInto(store, Background, f.options.background);
     readInto(store, Lifelines, f.options.lifelines);
     readInto(store, TextBlinking, f.options.textBlinking);

@@ -88,6 +88,8 @@ std::string numberText(double value) {
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
+int16_t gameType(int16_t option) { return option == 1 ? 0 : option == 2 ? 1 : 2; }
+
 std::string read(SettingsStore& store, const Key& key) {
     return store.read(kApp, kSection, key.name, key.fallback);
 }

@@ -43,6 +43,10 @@ int64_t toCount(const std::string& text);
 // The shortest decimal text of a number in plain digits: 7, 12, 100000, 2.5.
 std::string numberText(double value);
 
+// The game type of a stored "Option" number: 1 Fast (0), 2 Blinking (1), and any other number the show-like
+// style (2), as the options dialog reads it, so that no stored number leaves the game without a reveal.
+int16_t gameType(int16_t option);
+
 // Reads `key` with its default.
 std::string read(SettingsStore& store, const Key& key);
 void write(SettingsStore& store, const Key& key, const std::string& text);

@@ -183,6 +183,33 @@ TEST(ContestantDecision, EachLifelineCallAndTheTwelveSecondWait) {
     }
 }
 
+// A person's OK (on a lock-in's host panel) shows the next question while the contestant waits after a lifeline:
+// that question gets its one decision 4 s later, and the old wait must not arm a second one.
+TEST(ContestantDecision, ANextQuestionDuringALifelineWaitEndsTheWait) {
+    for (int type : {Fast, Blinking, ShowLike}) {
+        SCOPED_TRACE("game type " + std::to_string(type));
+        Stage s(type);
+        FrmSrc& f = s.f;
+        s.showQuestion(6, "D");
+        s.random.push({s.roll(200)}); // the audience poll
+        s.runTo(4000);
+        ASSERT_TRUE(f.Timer18.enabled());
+        s.runTo(5000);
+        f.Command4.setVisible(true);
+        s.click("Command4");
+        EXPECT_FALSE(f.Timer18.enabled());
+        ASSERT_EQ(f.lblQNo.caption(), "6");
+        s.random.script.clear();
+        s.random.push({s.roll(1)});
+        s.runTo(9000);
+        EXPECT_EQ(f.game.curLevel, 7);
+        s.runTo(40000); // past the end of the old wait (12 s) and a decision after it (16 s)
+        EXPECT_EQ(f.game.curLevel, 7) << "one decision for one question";
+        EXPECT_FALSE(f.Timer6.enabled());
+        EXPECT_TRUE(f.Command4.visible()) << "the reveal of that one decision";
+    }
+}
+
 TEST(ContestantDecision, FiftyFiftyCalledByTheContestantRemovesTwoWrongLetters) {
     Stage s(Fast);
     s.showQuestion(7, "C");
@@ -312,18 +339,23 @@ TEST(ContestantDecision, EndOfGameAtQuestionEightAnnouncesTheAmount) {
     }
 }
 
-TEST(ContestantDecision, UnknownGameTypeLeavesTheQuestionUnrevealed) {
-    Stage s(4);
-    FrmSrc& f = s.f;
-    EXPECT_EQ(f.options.qzr, 3);
-    s.showQuestion(2, "A");
-    s.random.push({s.roll(1)});
-    s.runTo(30000);
-    EXPECT_EQ(f.game.curLevel, 3);
-    for (Timer* t : {&f.Timer6, &f.Timer12, &f.Timer2, &f.Timer13}) EXPECT_FALSE(t->enabled()) << t->name();
-    for (const Control* c : {&f.Command4, &f.Command1, &f.lblCaption, &f.Label22})
-        EXPECT_FALSE(c->visible()) << c->name();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).picture(), s.picture(BarRole::Plain));
+// A stored game type outside 1 to 3 is the show-like style, as the options dialog shows it: the game never stops
+// at an unrevealed question.
+TEST(ContestantDecision, GameTypeOutsideOneToThreeRevealsInTheShowLikeStyle) {
+    for (int option : {0, 4, -1, 32767}) {
+        SCOPED_TRACE(option);
+        Stage s(option);
+        FrmSrc& f = s.f;
+        s.showQuestion(2, "A");
+        s.random.push({s.roll(1)});
+        s.runTo(4000);
+        EXPECT_EQ(f.game.curLevel, 3);
+        EXPECT_EQ(s.barOf("A"), s.picture(BarRole::Yellow));
+        EXPECT_TRUE(f.Timer13.enabled());
+        s.runTo(7000);
+        EXPECT_EQ(f.lblCaption.caption(), "The answer is correct.");
+        EXPECT_TRUE(f.Command4.visible());
+    }
 }
 
 } // namespace

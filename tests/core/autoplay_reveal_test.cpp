@@ -212,12 +212,9 @@ TEST(ShowLikeReveal, HostLinesThenTheResultByQuestionBand) {
         SCOPED_TRACE(describe(sc.choice));
         Stage s(ShowLike);
         FrmSrc& f = s.f;
-        f.game.zxcv = 9; // left over from an earlier reveal that ended without its OK
+        f.game.zxcv = 9; // left over from an earlier reveal that a person's OK cut short: each reveal counts anew
         decideAt4s(s, sc.choice);
-        if (sc.choice.level >= 5) {
-            f.game.zxcv = 0; // only the reveals of questions 1 to 4 clear a leftover count
-            EXPECT_FALSE(f.host.hostMsg1.empty());
-        }
+        if (sc.choice.level >= 5) { EXPECT_FALSE(f.host.hostMsg1.empty()); }
         const std::string chosen = sc.choice.right ? "C" : "A";
         EXPECT_EQ(s.barOf(chosen), s.picture(BarRole::Yellow));
         for (size_t n = 0; n < sc.ticks.size(); ++n) {
@@ -238,6 +235,41 @@ TEST(ShowLikeReveal, HostLinesThenTheResultByQuestionBand) {
             EXPECT_EQ(f.Timer13.enabled(), want.running);
             if (!want.running) { EXPECT_EQ(f.game.zxcv, 0); }
         }
+    }
+}
+
+// A person clicks an answer in the middle of a show-like reveal: before the tick that announces the result the
+// reveal judges the person's letter, after it the reveal ends the way it was announced, whatever is chosen then.
+struct LateClick {
+    Choice choice;
+    int afterTick;   // the click comes between this tick and the next
+    bool clickRight; // the person's letter: the correct C, or the wrong B
+    int lastTick;    // the screen is checked at this tick
+    bool command4, command1, running;
+};
+
+TEST(ShowLikeReveal, APersonsClickAfterTheAnnouncementChangesNotHowTheRevealEnds) {
+    const LateClick cases[] = {
+        {{7, true}, 1, false, 2, false, true, true},   // not yet announced: the person's wrong letter is judged
+        {{7, true}, 2, false, 3, true, false, false},  // announced right: the OK still comes
+        {{7, false}, 2, true, 3, false, true, true},   // announced wrong: over, the timer idles to the game's end
+        {{12, true}, 3, false, 4, true, false, false},
+        {{12, false}, 3, true, 4, false, true, false},
+        {{15, true}, 4, false, 5, true, false, false},
+    };
+    for (const LateClick& c : cases) {
+        SCOPED_TRACE(describe(c.choice) + ", click after tick " + std::to_string(c.afterTick));
+        Stage s(ShowLike);
+        FrmSrc& f = s.f;
+        decideAt4s(s, c.choice);
+        s.runTo(kDecision + 3000 * c.afterTick + 1500);
+        s.click(c.clickRight ? "lblC" : "lblB");
+        ASSERT_EQ(f.game.selAns, c.clickRight ? "C" : "B");
+        s.runTo(kDecision + 3000 * c.lastTick);
+        EXPECT_EQ(f.Command4.visible(), c.command4);
+        EXPECT_EQ(f.Command1.visible(), c.command1);
+        EXPECT_EQ(f.Timer13.enabled(), c.running);
+        if (c.command1) { EXPECT_EQ(f.Label22.caption(), kIncorrect); }
     }
 }
 

@@ -158,8 +158,10 @@ TEST(NewGameTest, LeavesPanelsAndRunningTimersAlone) {
     for (Timer* t : {&f.Timer3, &f.Timer4, &f.Timer5, &f.Timer18, &f.Timer12}) t->setEnabled(true);
     newGame(f);
     for (Control* c : {&f.Image13, &f.lblCaption, &f.Frame1, &f.Frame3}) EXPECT_TRUE(c->visible()) << c->name();
-    for (Timer* t : {&f.Timer3, &f.Timer5, &f.Timer18, &f.Timer12}) EXPECT_TRUE(t->enabled()) << t->name();
-    EXPECT_FALSE(f.Timer4.enabled()); // only the answer blink ends with its game
+    for (Timer* t : {&f.Timer3, &f.Timer5, &f.Timer12}) EXPECT_TRUE(t->enabled()) << t->name();
+    EXPECT_FALSE(f.Timer4.enabled()); // the answer blink ends with its game
+    EXPECT_FALSE(f.Timer18.enabled()); // a lifeline wait with its question: question 1 gets its own decision
+    EXPECT_TRUE(f.Timer6.enabled());
 }
 
 // The steps in the order a watcher sees them: counted first, the contestant armed last.

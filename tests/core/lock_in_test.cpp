@@ -288,6 +288,29 @@ TEST(LockInScenario, RightAnswerAtQuestion15) {
     EXPECT_NE(f.lblLock.foreColor(), before);
 }
 
+TEST(LockInScenario, WrongLockInAfterTheContestantsOkLeavesThatOk) {
+    // Locked in at question 1; the contestant answers right at 9 s and its OK comes at 9.1 s; then the person picks
+    // a wrong letter, so the outcome at 9.5 s is a loss. That OK is all that can move the game on: it must stay.
+    Show s;
+    FrmSrc& f = s.f();
+    s.at(8000);
+    s.choose(s.wrong());
+    s.at(8500);
+    s.click("lblLock");
+    s.at(9100);
+    ASSERT_TRUE(s.panelShown());
+    ASSERT_EQ(f.game.curLevel, 2);
+    s.choose(s.wrong());
+    s.at(9500);
+    EXPECT_FALSE(f.Timer3.enabled());
+    EXPECT_FALSE(f.lblQNo.visible()) << "the loss is shown";
+    EXPECT_EQ(f.Label1[0].foreColor(), ladder::kLossRung);
+    EXPECT_TRUE(s.panelShown());
+    EXPECT_EQ(f.lblCaption.caption(), "The answer is correct.");
+    while (f.lblQNo.caption() == "1" && s.now() < 20000) s.at(s.now() + 100);
+    EXPECT_EQ(f.lblQNo.caption(), "2") << "the automatic OK moved on";
+}
+
 TEST(LockInScenario, LockingInAtQuestion1WithoutAChoiceLocksTheCorrectLetter) {
     Show s;
     FrmSrc& f = s.f();

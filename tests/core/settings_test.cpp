@@ -158,6 +158,20 @@ TEST(SettingsAtLoad, UnconvertibleTextsKeepTheStartValues) {
     EXPECT_FALSE(f.Timer17.enabled());
 }
 
+// The game reads "Option" as the options dialog does: 1 Fast, 2 Blinking, any other number show-like. A text that
+// is no number leaves the start value, Fast.
+TEST(SettingsAtLoad, GameTypeOfEveryStoredOption) {
+    const struct {
+        const char* text;
+        int16_t qzr;
+    } cases[] = {{"1", 0}, {"2", 1}, {"3", 2}, {"0", 2}, {"4", 2}, {"-1", 2}, {"32767", 2}, {"-32768", 2},
+                 {"2.4", 1}, {"abc", 0}, {"", 0}, {"70000", 0}};
+    for (const auto& c : cases) {
+        test::Board board({{"Option", c.text}});
+        EXPECT_EQ(board.f().options.qzr, c.qzr) << '"' << c.text << '"';
+    }
+}
+
 TEST(SettingsAtLoad, LifelinesZeroShowsTheIconsAndOptionThreeIsShowLike) {
     test::Board board({{"Lifelines", "0"}, {"Option", "3"}});
     EXPECT_TRUE(board.f().Image11.visible());
