@@ -110,28 +110,27 @@ void paintChosenBar(FrmSrc& f, BarRole role) {
     if (i >= 0) paintBar(f, i, role);
 }
 
+// The reveal of a chosen letter runs on its own timetable from this decision: its timer starts afresh, even one
+// left running by an earlier reveal. A lifeline call starts none; the letter chosen after the wait is revealed.
 void handOff(FrmSrc& f) {
     f.game.blinkCount = 0;
-    const bool letterChosen = f.contestant.autoRoll < kLifelineBand;
+    if (f.options.qzr == 1) f.game.blinkOn = 1;
+    if (f.contestant.autoRoll >= kLifelineBand) return;
     switch (f.options.qzr) {
     case 0: // Fast
-        if (letterChosen)
-            paintChosenBar(f, f.game.selAns == f.lblCorrect.caption() ? BarRole::Yellow : BarRole::Orange);
-        f.Timer12.setEnabled(true);
+        paintChosenBar(f, f.game.selAns == f.lblCorrect.caption() ? BarRole::Yellow : BarRole::Orange);
+        f.Timer12.restart();
         break;
-    case 1: // Blinking: not while the contestant waits after a lifeline
-        f.game.blinkOn = 1;
-        if (!f.Timer18.enabled()) f.Timer2.setEnabled(true);
+    case 1: // Blinking
+        f.Timer2.restart();
         break;
     default: // show-like
-        if (letterChosen) {
-            Generate(f);
-            paintChosenBar(f, BarRole::Yellow);
-            // Its count belongs to this reveal: an earlier one, cut short by a person's OK, may have left it past
-            // every step, and then no OK would ever come.
-            f.game.zxcv = 0;
-        }
-        f.Timer13.setEnabled(true);
+        Generate(f);
+        paintChosenBar(f, BarRole::Yellow);
+        // Its count belongs to this reveal: an earlier one, cut short by a person's OK, may have left it past every
+        // step, and then no OK would ever come.
+        f.game.zxcv = 0;
+        f.Timer13.restart();
         break;
     }
 }

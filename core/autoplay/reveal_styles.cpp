@@ -190,7 +190,7 @@ void showWrong(FrmSrc& f) {
 }
 
 void fastRevealTick(FrmSrc& f) {
-    if (!letterChosen(f)) return; // idles through a lifeline wait
+    if (!letterChosen(f)) return; // nothing to reveal after a lifeline call
     if (chosenRight(f)) showRight(f, kCorrect);
     else showWrong(f);
     f.Timer12.setEnabled(false);
@@ -205,7 +205,8 @@ void blinkRevealTick(FrmSrc& f) {
 }
 
 void showRevealTick(FrmSrc& f) {
-    if (!letterChosen(f)) return; // idles through a lifeline wait
+    // A reveal that is over idles until the game ends; the question after a person's OK may call a lifeline first.
+    if (!letterChosen(f)) return;
     const int n = ++f.game.zxcv;
     const int question = f.game.curLevel - 1; // curLevel was raised by the choice
     if (question <= 4) {

@@ -22,6 +22,7 @@ constexpr const pictures::Theme& kBlue = pictures::kThemes[1];
 
 FrmSrc::FrmSrc(Services& services, Scheduler& sched, bool preview)
     : Form("frmSrc"), svc(services), scheduler(sched), isPreview(preview) {
+    clock = [&sched] { return sched.now(); };
     setCaption("Vitamora");
     width = 15240;
     height = 11010;

@@ -46,6 +46,7 @@ void Control::changed(Prop p, const Bounds& before) { form_->report({form_, this
 void Control::setCaption(const std::string& v) {
     if (caption_ == v) return;
     caption_ = v;
+    shownSince_ = form_->now();
     changed(Prop::Caption, bounds_);
 }
 void Control::setPicture(const std::string& v) {
@@ -53,7 +54,12 @@ void Control::setPicture(const std::string& v) {
     picture_ = v;
     changed(Prop::Picture, bounds_);
 }
-QZR_SETTER(setVisible, visible_, Prop::Visible)
+void Control::setVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    if (v) shownSince_ = form_->now();
+    changed(Prop::Visible, bounds_);
+}
 QZR_SETTER(setEnabled, enabled_, Prop::Enabled)
 QZR_SETTER(setForeColor, fore_, Prop::ForeColor)
 QZR_SETTER(setBackColor, back_, Prop::BackColor)

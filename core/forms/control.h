@@ -56,6 +56,9 @@ public:
     Color backColor() const { return back_; }
     const Bounds& bounds() const { return bounds_; }
     double fontSize() const { return fontSize_; }
+    // Since when the control shows what it shows now: it last turned visible or changed its caption then, by its
+    // window's clock.
+    int64_t shownSince() const { return shownSince_; }
 
     void setCaption(const std::string& v);
     void setVisible(bool v);
@@ -95,6 +98,7 @@ private:
     Color fore_{}, back_{};
     Bounds bounds_{};
     double fontSize_ = 8.25;
+    int64_t shownSince_ = 0;
 };
 
 // One change of one property, reported to whoever watches the window.
@@ -126,6 +130,9 @@ public:
     double width = 0, height = 0;
 
     std::function<void(const Change&)> onChange;
+    // Milliseconds since the window was made, for knowing how long a control has been on screen; none: always 0.
+    std::function<int64_t()> clock;
+    int64_t now() const { return clock ? clock() : 0; }
 
     // The control under a point of the window (twips), or null for the background: the topmost shown one,
     // so children of a frame, made after it, before the frame. Lines take no clicks.

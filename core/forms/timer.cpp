@@ -18,6 +18,11 @@ void Timer::setEnabled(bool on) {
     if (scheduler_->onTimerChange) scheduler_->onTimerChange(*this);
 }
 
+void Timer::restart() {
+    setEnabled(false);
+    setEnabled(true);
+}
+
 Timer* Scheduler::nextTimer(int64_t limit) const {
     Timer* best = nullptr;
     for (Timer* t : timers_) {

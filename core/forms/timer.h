@@ -25,6 +25,8 @@ public:
     int64_t due() const { return due_; }
 
     void setEnabled(bool on);
+    // Runs a fresh interval from now, whether it was running or not.
+    void restart();
 
     std::function<void()> onTick;
 

@@ -2,6 +2,7 @@
 // the top-prize celebration and the crore picture.
 #include "game/game_end.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -20,6 +21,14 @@
 namespace qzr {
 
 namespace {
+// Every message gets at least this long on screen before the automatic OK takes it away.
+constexpr int64_t kReadingMs = 1000;
+
+// The button and the words on its panel have both been there, unchanged, for that long.
+bool readable(const FrmSrc& f, const Control& ok, const Control& words) {
+    return f.scheduler.now() - std::max(ok.shownSince(), words.shownSince()) >= kReadingMs;
+}
+
 void hide(std::initializer_list<Control*> controls) {
     for (Control* c : controls) c->setVisible(false);
 }
@@ -89,11 +98,15 @@ void clearBoard(FrmSrc& f) {
 }
 } // namespace
 
+// The timer keeps the beat it has had since the load. An OK that came up less than a second before a beat waits for
+// the next one, so even a result shown at the very moment of a beat can be read.
 void autoOkTick(FrmSrc& f) {
     if (f.Command4.visible()) {
+        if (!readable(f, f.Command4, f.lblCaption)) return;
         hide({&f.Command1, &f.Image14, &f.Label22, &f.Command4});
         nextQuestion(f);
     } else if (f.Command1.visible()) {
+        if (!readable(f, f.Command1, f.Label22)) return;
         hide({&f.Image14, &f.Command1, &f.Label22});
         gameOver(f);
     }

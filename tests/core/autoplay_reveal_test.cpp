@@ -69,24 +69,6 @@ TEST(FastReveal, ResultOneHundredMillisecondsAfterTheDecision) {
     }
 }
 
-TEST(FastReveal, IdlesThroughALifelineWaitAndRevealsTheNextDecision) {
-    Stage s(Fast);
-    FrmSrc& f = s.f;
-    s.showQuestion(6, "D");
-    s.random.push({s.roll(200)});
-    s.runTo(kDecision);
-    EXPECT_TRUE(f.Timer12.enabled());
-    s.runTo(15999);
-    EXPECT_TRUE(f.Timer12.enabled());
-    EXPECT_FALSE(f.Command4.visible() || f.Command1.visible());
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).picture(), s.picture(BarRole::Plain));
-    s.random.push({s.roll(1)});
-    s.runTo(16000 + 100);
-    EXPECT_EQ(f.game.curLevel, 7);
-    EXPECT_TRUE(f.Command4.visible());
-    EXPECT_FALSE(f.Timer12.enabled());
-}
-
 // --- Blinking --------------------------------------------------------------------------------------
 
 TEST(BlinkingReveal, TheEightTicks) {
@@ -287,21 +269,51 @@ TEST(ShowLikeReveal, TopQuestionRightAnswerBuildsFourLinesAndOkAtFifteenSeconds)
     EXPECT_TRUE(f.Command4.visible());
 }
 
-TEST(ShowLikeReveal, IdlesThroughALifelineWait) {
-    Stage s(ShowLike);
-    FrmSrc& f = s.f;
-    s.showQuestion(2, "A");
-    s.random.push({s.roll(176)});
-    s.runTo(kDecision);
-    EXPECT_TRUE(f.Timer13.enabled());
-    s.random.push({s.roll(1)});
-    s.runTo(15999);
-    EXPECT_EQ(f.game.zxcv, 0);
-    EXPECT_FALSE(hostPanelShown(f));
-    s.runTo(16000); // the decision, and at the same instant the idle timer's tick, which reveals it
-    EXPECT_EQ(s.barOf("A"), s.picture(BarRole::Yellow));
-    EXPECT_TRUE(f.Command4.visible());
-    EXPECT_FALSE(f.Timer13.enabled());
+// --- After a lifeline call, and over a reveal timer left running ------------------------------------
+
+// A reveal runs on the timetable it has from the decision that chose the letter: no reveal timer runs through a
+// lifeline wait, and a show-like one left idling starts afresh.
+struct LateReveal {
+    int type, level;
+    bool lifeline;      // a lifeline call at 4 s, the letter 12 s later; else the letter at 4 s
+    bool leftRunning;   // the wrong show-like reveal of the question before is over and idles, from 1.5 s before
+                        // this question (a person's OK on a lock-in's panel moved on before the game's end)
+    int64_t resultInMs; // the OK comes this long after the letter's decision
+};
+
+TEST(RevealTimetable, StartsAtTheDecisionThatChoseTheLetter) {
+    const LateReveal cases[] = {
+        {Fast, 6, true, false, 100},       {ShowLike, 2, true, false, 3000},  {ShowLike, 7, true, false, 9000},
+        {Blinking, 9, true, false, 10000}, {ShowLike, 8, false, true, 9000}, {ShowLike, 10, false, true, 12000},
+    };
+    for (const LateReveal& c : cases) {
+        SCOPED_TRACE("game type " + std::to_string(c.type) + ", question " + std::to_string(c.level) +
+                     (c.lifeline ? ", after a lifeline" : ", over a running timer"));
+        Stage s(c.type);
+        FrmSrc& f = s.f;
+        s.runTo(1000);
+        if (c.leftRunning) {
+            f.game.zxcv = 2;
+            f.game.judgedRight = false;
+            f.Timer13.setEnabled(true);
+        }
+        s.runTo(2500);
+        s.showQuestion(c.level, "B");
+        int64_t decision = 2500 + kDecision;
+        if (c.lifeline) {
+            s.random.push({s.roll(200)});
+            s.runTo(decision);
+            ASSERT_TRUE(f.Timer18.enabled());
+            EXPECT_FALSE(f.Timer12.enabled() || f.Timer2.enabled() || f.Timer13.enabled()) << "nothing to reveal";
+            decision += 12000;
+        }
+        s.random.push({s.roll(1)});
+        s.runTo(decision + c.resultInMs - 1);
+        ASSERT_EQ(f.game.curLevel, c.level + 1);
+        EXPECT_FALSE(f.Command4.visible());
+        s.runTo(decision + c.resultInMs);
+        EXPECT_TRUE(f.Command4.visible());
+    }
 }
 
 // --- The shared result steps -----------------------------------------------------------------------

@@ -97,6 +97,27 @@ TEST(ChangeReports, TheInitialStateIsNotAChange) {
     EXPECT_EQ(reports, 0);
 }
 
+// How long a control has shown what it shows: since it last appeared or changed its caption.
+TEST(ShownSince, AppearingOrNewWordsRestartIt) {
+    Window w;
+    int64_t now = 100;
+    w.clock = [&now] { return now; };
+    w.label.setVisible(false);
+    now = 200;
+    w.label.setVisible(true);
+    EXPECT_EQ(w.label.shownSince(), 200);
+    now = 300;
+    w.label.setVisible(true); // already visible
+    w.label.setCaption("");   // the same words
+    EXPECT_EQ(w.label.shownSince(), 200);
+    w.label.setCaption("new words");
+    EXPECT_EQ(w.label.shownSince(), 300);
+    now = 400;
+    w.label.setForeColor({1, 2, 3}); // the same words in another colour
+    w.label.setVisible(false);
+    EXPECT_EQ(w.label.shownSince(), 300);
+}
+
 TEST(Lifetimes, ControlsAndTimersLeaveWhenTheyGo) {
     Form form("f");
     Scheduler scheduler;

@@ -313,23 +313,29 @@ TEST(AutoOkTest, PressesTheVisibleButtonHostPanelFirst) {
     }
 }
 
-// The timer runs freely from the load: a button waits between 0 and 5 s.
-TEST(AutoOkTest, PressMomentFollowsTheFreeRunningTimer) {
-    Board b;
-    FrmSrc& f = b.f();
-    startQuietGame(b);
-    b.advance(5001);
-    contestantAnswersRight(f);
-    b.advance(4998);
-    EXPECT_TRUE(f.Command4.visible()) << "shown right after a tick: stays almost 5 s";
-    b.advance(1);
-    EXPECT_FALSE(f.Command4.visible());
-    f.Timer6.setEnabled(false);
-    b.advance(4999);
-    contestantAnswersRight(f);
-    b.advance(1);
-    EXPECT_FALSE(f.Command4.visible()) << "shown just before a tick: pressed at once";
-    EXPECT_EQ(f.lblQNo.caption(), "3");
+// The timer beats every 5 s from the load. A button is pressed at the first beat that finds it on screen for a
+// second or more: it waits between 1 and 6 s.
+TEST(AutoOkTest, PressMomentFollowsTheBeatAndGivesEveryButtonASecond) {
+    const struct {
+        int64_t shown, pressed;
+    } cases[] = {{5001, 10000}, {9000, 10000}, {9001, 15000}, {10000, 15000}, {14000, 15000}};
+    for (const bool right : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(right ? "host panel" : "message panel") + " shown at " + std::to_string(c.shown));
+            Board b;
+            FrmSrc& f = b.f();
+            startQuietGame(b);
+            b.advance(c.shown);
+            right ? contestantAnswersRight(f) : contestantAnswersWrong(f);
+            const Control& ok = right ? f.Command4 : f.Command1;
+            b.advance(c.pressed - 1 - b.now());
+            EXPECT_TRUE(ok.visible());
+            b.advance(1);
+            EXPECT_FALSE(ok.visible());
+            if (right) { EXPECT_EQ(f.lblQNo.caption(), "2"); }
+            else { EXPECT_TRUE(f.Timer16.enabled()); }
+        }
+    }
 }
 
 // ---- Next question ----

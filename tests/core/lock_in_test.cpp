@@ -148,13 +148,20 @@ TEST(LockIn, WithoutAChosenLetterOnlyTheRevealStarts) {
 
 
 // A whole run in the Fast style that no person touches until a test says so. With every random number 0 the
-// contestant always answers right and every question is record 1 of its level, so question n is shown at
-// 5n s (the automatic OK presses the host panel's OK on the 5 s beat) and decided at 5n + 4 s.
+// contestant always answers right and every question is record 1 of its level. Question 1 comes at 5 s, each
+// decision 4 s after its question and its OK 0.1 s later; the automatic OK beats every 5 s and leaves that OK a
+// second, so it presses it at the second beat: question n is shown at 10n - 5 s.
 struct Show : test::Board {
     Show() : Board({{"Option", "1"}}) {}
+    static int64_t shownAt(int n) { return 10000LL * n - 5000; }
     void at(int64_t ms) { advance(ms - now()); }
     void reach(int n) {
-        at(5000LL * n);
+        at(shownAt(n));
+        ASSERT_EQ(f().lblQNo.caption(), std::to_string(n));
+    }
+    // Plays on until question n is shown, whenever that is.
+    void playOnTo(int n) {
+        for (int64_t end = now() + 30000; f().lblQNo.caption() != std::to_string(n) && now() < end;) at(now() + 100);
         ASSERT_EQ(f().lblQNo.caption(), std::to_string(n));
     }
     int correct() { return indexOf(f().lblCorrect.caption()); }
@@ -175,26 +182,32 @@ TEST(LockInScenario, RightAnswerAtQuestion3) {
     Show s;
     FrmSrc& f = s.f();
     s.reach(3);
+    const int64_t b = Show::shownAt(3);
     const int c = s.correct();
-    s.at(15100);
+    s.at(b + 100);
     s.choose(c);
     s.click("lblLock");
-    s.at(16099);
+    s.at(b + 1099);
     EXPECT_FALSE(f.Image13.visible());
-    s.at(16100);
+    s.at(b + 1100);
     EXPECT_EQ(f.lblCaption.caption(), "The answer is correct.");
     EXPECT_TRUE(s.panelShown());
     std::vector<std::string> blink;
-    for (int64_t t = 16400; t <= 17300; t += 300) {
+    for (int64_t t = b + 1400; t <= b + 2300; t += 300) {
         s.at(t);
         blink.push_back(f.bar(c).picture());
     }
     EXPECT_EQ(blink, (std::vector<std::string>{"ImgGreen", "ImgOrange", "ImgGreen", "ImgOrange"}));
     EXPECT_EQ(f.game.curLevel, 3); // the lock-in judged question 3 without raising the level
 
-    s.reach(4); // the contestant answered too, and the host panel's OK moved on
+    // The contestant answers too, with the same words on the same panel, on screen since the lock-in's outcome:
+    // the next beat moves on.
+    s.at(b + 4999);
+    EXPECT_EQ(f.lblQNo.caption(), "3");
+    s.at(b + 5000);
+    EXPECT_EQ(f.lblQNo.caption(), "4");
     EXPECT_FALSE(f.Timer4.enabled()); // the blink belongs to question 3 only
-    s.at(21000);
+    s.at(b + 6000);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(f.bar(i).picture(), "ImgBlue") << i;
         EXPECT_TRUE(f.bar(i).enabled()) << i;
@@ -210,15 +223,16 @@ TEST(LockInScenario, WrongAnswerAtQuestion7ShowsTheLossOnTheLadder) {
     Show s;
     FrmSrc& f = s.f();
     s.reach(7);
+    const int64_t b = Show::shownAt(7);
     const int c = s.correct();
-    s.at(35100);
+    s.at(b + 100);
     s.choose(s.wrong());
     s.click("lblLock");
-    s.at(36100);
+    s.at(b + 1100);
     EXPECT_EQ(f.lblCaption.caption(), "You are at level 6 (Least Risk)."); // the lines of curLevel 7
     EXPECT_TRUE(s.panelShown());
     EXPECT_TRUE(f.lblTotal.visible());
-    s.at(38100);
+    s.at(b + 3100);
     EXPECT_FALSE(f.Image13.visible());
     EXPECT_FALSE(f.Command4.visible());
     for (Control* ctl : {&f.lblTotal, &f.lblAs, &f.lblQNo, &f.lblFor, &f.lblLock, &f.lblWith, &f.Label2, &f.Label3,
@@ -228,12 +242,12 @@ TEST(LockInScenario, WrongAnswerAtQuestion7ShowsTheLossOnTheLadder) {
     loss[4] = kLitRung;
     loss[6] = ladder::kLossRung;
     EXPECT_EQ(s.rungs(), loss);
-    s.at(38400);
+    s.at(b + 3400);
     EXPECT_EQ(f.bar(c).picture(), "ImgGreen");
-    s.at(38700);
+    s.at(b + 3700);
     EXPECT_EQ(f.bar(c).picture(), "ImgBlack");
-    // At 39 s the contestant picks the right letter: the blink reads it and turns green and orange.
-    s.at(39300);
+    // At 4 s the contestant picks the right letter: the blink reads it and turns green and orange.
+    s.at(b + 4300);
     EXPECT_EQ(f.game.selAns, letterOf(c));
     EXPECT_EQ(f.bar(c).picture(), "ImgOrange");
 
@@ -249,23 +263,24 @@ TEST(LockInScenario, RightAnswerAtQuestion15) {
     Show s;
     FrmSrc& f = s.f();
     s.reach(15);
-    s.at(75100);
+    const int64_t b = Show::shownAt(15);
+    s.at(b + 100);
     s.choose(s.correct());
     s.click("lblLock");
-    s.at(76100);
+    s.at(b + 1100);
     EXPECT_EQ(f.lblCaption.caption(), "You are at level 15."); // curLevel 15 gives the lines of question 14
-    // The lock-in took every lifeline, so at 79 s the contestant may withdraw; this one does.
-    s.at(78950);
+    // The lock-in took every lifeline, so at 4 s the contestant may withdraw; this one does.
+    s.at(b + 3950);
     s.random.push({0.99});
-    s.at(79000);
+    s.at(b + 4000);
     ASSERT_TRUE(f.game.hasWithdrawn);
-    s.at(81100);
+    s.at(b + 6100);
     EXPECT_TRUE(s.panelShown()); // the suspense goes on over the withdrawal
     EXPECT_EQ(f.lblCaption.caption(), "You are at level 15. You haven't used any lifeline. Very Well Played. ");
-    // At 85 s the automatic OK presses that panel's OK and shows question 15 again; at 85.1 s comes the outcome.
-    s.at(85099);
+    // At 10 s the automatic OK presses that panel's OK and shows question 15 again; at 10.1 s comes the outcome.
+    s.at(b + 10099);
     EXPECT_TRUE(f.Timer3.enabled());
-    s.at(85100);
+    s.at(b + 10100);
     EXPECT_FALSE(f.Timer3.enabled());
     EXPECT_TRUE(f.Timer4.enabled());
     EXPECT_FALSE(f.Image13.visible());
@@ -276,7 +291,7 @@ TEST(LockInScenario, RightAnswerAtQuestion15) {
     s.click("lblExit");
     EXPECT_FALSE(f.closed);
 
-    s.at(90000); // the restart delay of the withdrawal's game over starts the next game
+    s.at(b + 15000); // the restart delay of the withdrawal's game over (pressed at 5 s) starts the next game
     EXPECT_EQ(f.lblQNo.caption(), "1");
     EXPECT_FALSE(f.Timer4.enabled());
     EXPECT_TRUE(f.lblExit.enabled());
@@ -284,7 +299,7 @@ TEST(LockInScenario, RightAnswerAtQuestion15) {
     EXPECT_TRUE(f.Timer5.enabled()); // the lock colour cycle never stops
     const Color before = f.lblLock.foreColor();
     s.random.push({0.1, 0.2, 0.3});
-    s.at(90100);
+    s.at(b + 15100);
     EXPECT_NE(f.lblLock.foreColor(), before);
 }
 
@@ -334,28 +349,33 @@ TEST(LockInScenario, LockingInAtQuestion1WithoutAChoiceLocksTheCorrectLetter) {
 }
 
 TEST(LockInScenario, ContestantAndAutomaticOkInsideTheSuspense) {
-    // Locked in wrong at question 10. The contestant answers question 10 at 54 s and the automatic OK shows
-    // question 11 at 55 s, so the outcome at 56.5 s judges question 11 with the letter then chosen.
+    // The contestant answers question 10 right at 4 s, its OK comes at 4.1 s; at 4.5 s a person chooses a wrong
+    // letter and locks it in. The suspense takes the contestant's panel over; the automatic OK presses its OK at
+    // the beat of 10 s and shows question 11, so the outcome at 10.5 s judges question 11 with the letter then
+    // chosen.
     Show s;
     FrmSrc& f = s.f();
     s.reach(10);
-    s.at(50500);
-    s.choose(s.wrong());
-    s.click("lblLock");
-    s.at(51500);
-    EXPECT_EQ(f.lblCaption.caption(), "You are at level 10.");
-    s.at(53500);
-    EXPECT_EQ(f.lblCaption.caption(), "You are at level 10. "); // no second line was ever set in this run
-    s.at(54100);
+    const int64_t b = Show::shownAt(10);
+    s.at(b + 4100);
     EXPECT_EQ(f.game.curLevel, 11);
     EXPECT_EQ(f.lblCaption.caption(), "The answer is correct."); // the contestant's reveal
-    s.at(55000);
+    s.at(b + 4500);
+    s.choose(s.wrong());
+    s.click("lblLock");
+    s.at(b + 5500);
+    // The contestant has chosen, so Generate gave the lines of question 10 as the contestant's own reveal would.
+    EXPECT_EQ(f.lblCaption.caption(), "You are at level 10.");
+    EXPECT_EQ(f.lblQNo.caption(), "10") << "no beat presses an OK whose words changed within the second";
+    s.at(b + 7500);
+    EXPECT_EQ(f.lblCaption.caption(), "You are at level 10. You haven't used any lifeline. Very Well Played.");
+    s.at(b + 10000);
     EXPECT_EQ(f.lblQNo.caption(), "11");
     EXPECT_TRUE(f.Timer3.enabled());
     EXPECT_FALSE(f.lblLock.enabled());
-    s.at(55500);
+    s.at(b + 10200);
     s.choose(s.wrong()); // the answers of question 11 are open to a person again
-    s.at(56500);
+    s.at(b + 10500);
     EXPECT_FALSE(f.Timer3.enabled());
     EXPECT_FALSE(f.lblQNo.visible());
     std::vector<Color> loss(15, ladder::kLossBase);
@@ -371,9 +391,9 @@ TEST(LockInScenario, HostLinesAtQuestion5AreLeftOverOnes) {
     FrmSrc& f = s.f();
     s.reach(5);
     EXPECT_EQ(f.lblCaption.caption(), "The answer is correct."); // question 4's reveal, hidden
-    s.at(25100);
+    s.at(Show::shownAt(5) + 100);
     s.click("lblLock");
-    s.at(26100);
+    s.at(Show::shownAt(5) + 1100);
     EXPECT_TRUE(s.panelShown());
     EXPECT_EQ(f.lblCaption.caption(), ""); // curLevel 5 sets no line and none was set before in this run
 }
@@ -389,10 +409,10 @@ TEST(LockInScenario, HostLinesAtQuestion6AreThoseOfQuestion5) {
         SCOPED_TRACE(line);
         Show s;
         s.reach(6);
-        s.at(30100);
+        s.at(Show::shownAt(6) + 100);
         s.random.push({r});
         s.click("lblLock");
-        s.at(31100);
+        s.at(Show::shownAt(6) + 1100);
         EXPECT_EQ(s.f().lblCaption.caption(), line);
         EXPECT_TRUE(s.panelShown());
     }
@@ -406,20 +426,21 @@ TEST(LockInScenario, EmptyQuestionNumberAfterAWithdrawal) {
         Show s;
         FrmSrc& f = s.f();
         s.reach(7);
-        s.at(35100);
+        const int64_t b = Show::shownAt(7);
+        s.at(b + 100);
         s.choose(right ? s.correct() : s.wrong());
         s.click("lblLock");
-        s.at(35200);
+        s.at(b + 200);
         withdraw(f);
         ASSERT_EQ(f.lblQNo.caption(), "");
         const std::vector<Color> ladder7 = s.rungs();
-        for (const int64_t t : {36100, 38100}) {
+        for (const int64_t t : {b + 1100, b + 3100}) {
             s.at(t);
             EXPECT_EQ(s.panelShown(), right) << t;
             EXPECT_EQ(f.lblCaption.caption(), "The answer is correct.") << t; // question 6's words, never replaced
             for (Control* p : {&f.Image13, &f.lblCaption, &f.Command4}) p->setVisible(false);
         }
-        s.at(38900);
+        s.at(b + 3900);
         EXPECT_TRUE(f.Timer3.enabled()); // no outcome
         EXPECT_FALSE(f.Timer4.enabled());
         EXPECT_EQ(s.rungs(), ladder7); // no loss display

@@ -1,9 +1,13 @@
 // Thousands of self-played games in virtual time with the real seeded generator, in every game type,
-// with lifelines on and off: the rules that must hold after every tick, and games that never stall.
+// with lifelines on and off: the rules that must hold after every tick, games that never stall, and every
+// result left on screen long enough to read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
@@ -16,8 +20,12 @@ namespace qzr {
 namespace {
 
 constexpr int kGames = 2000;
+// The games of each case are spread over several seeds.
+constexpr uint64_t kSeeds[] = {20261212, 1, 2, 3};
 // A game lasts a few minutes of virtual time at most; far longer means the loop of games has stopped.
 constexpr int64_t kStallMs = 30 * 60 * 1000;
+// The automatic OK leaves every button a second at least, and presses it at the first beat after that second.
+constexpr int64_t kReadMs = 1000, kLongestOnScreenMs = 6000;
 
 struct RunCase {
     const char* option;
@@ -35,6 +43,8 @@ public:
         };
         for (const std::string& name : pictures::stockNames()) stock_.insert(name);
         sim.onChange = [this](const Change& c) {
+            const bool appeared = c.prop == Prop::Visible && c.control->visible();
+            if (appeared || c.prop == Prop::Caption) shownAt_[c.control] = sim_.now();
             if (c.prop == Prop::Picture && !c.control->picture().empty()) {
                 ASSERT_TRUE(stock_.count(c.control->picture())) << c.control->name() << " shows '"
                                                                  << c.control->picture() << "', not in the stock";
@@ -44,15 +54,24 @@ public:
 
     int gamesEnded = 0, wins = 0, withdrawals = 0, polls = 0, fiftyFifties = 0;
     int64_t lastEnd = 0;
+    std::set<int64_t> onScreenMs; // how long the pressed buttons were shown
 
 private:
     struct Before {
         int16_t curLevel;
         bool hostOk, messageOk, pollShown;
+        int64_t hostSince, messageSince; // since when each OK and the words on its panel are shown as they are
     };
 
     Before snapshot() const {
-        return {f_.game.curLevel, f_.Command4.visible(), f_.Command1.visible(), f_.Frame1.visible()};
+        return {f_.game.curLevel, f_.Command4.visible(), f_.Command1.visible(), f_.Frame1.visible(),
+                std::max(shownAt(f_.Command4), shownAt(f_.lblCaption)),
+                std::max(shownAt(f_.Command1), shownAt(f_.Label22))};
+    }
+
+    int64_t shownAt(const Control& c) const {
+        const auto it = shownAt_.find(&c);
+        return it == shownAt_.end() ? 0 : it->second;
     }
 
     void afterTick(const Timer& t, const Before& before) {
@@ -77,12 +96,17 @@ private:
             ++fiftyFifties;
     }
 
+    // The automatic OK pressed the button that was shown before its beat and is gone after it.
     void checkOkPress(const Before& before) {
-        if (before.hostOk && before.curLevel >= 16) {
+        const bool hostPressed = before.hostOk && !f_.Command4.visible();
+        const bool messagePressed = !before.hostOk && before.messageOk && !f_.Command1.visible();
+        if (hostPressed) checkReadable("host panel", before.hostSince);
+        if (messagePressed) checkReadable("message panel", before.messageSince);
+        if (hostPressed && before.curLevel >= 16) {
             ASSERT_TRUE(f_.Timer15.enabled()) << "the top prize starts the celebration";
             endGame();
             ++wins;
-        } else if (!before.hostOk && before.messageOk) {
+        } else if (messagePressed) {
             // A wrong answer has raised curLevel past the question lost; a withdrawal has not.
             const int64_t amount = f_.game.hasWithdrawn ? ladder::payAfterWithdraw(f_.game.curLevel)
                                                    : ladder::payAfterWrong(f_.game.curLevel - 1);
@@ -92,6 +116,15 @@ private:
             endGame();
             if (f_.game.hasWithdrawn) ++withdrawals;
         }
+    }
+
+    // Right, wrong or a withdrawal, in every question: the button and its words readable for a second, pressed
+    // within the next beat.
+    void checkReadable(const char* panel, int64_t since) {
+        const int64_t shown = sim_.now() - since;
+        ASSERT_GE(shown, kReadMs) << panel << " pressed away at " << sim_.now();
+        ASSERT_LE(shown, kLongestOnScreenMs) << panel << " pressed at " << sim_.now();
+        onScreenMs.insert(shown);
     }
 
     void endGame() {
@@ -114,37 +147,63 @@ private:
     sim::Simulation& sim_;
     const FrmSrc& f_;
     std::set<std::string> stock_;
+    std::map<const Control*, int64_t> shownAt_;
     Before before_;
     double started_ = 0;
     bool ended_ = false;
 };
 
+// Totals of one case over its seeds.
+struct Tally {
+    int games = 0, wins = 0, withdrawals = 0, polls = 0, fiftyFifties = 0;
+    std::set<int64_t> onScreenMs;
+    double virtualMinutes = 0;
+
+    void add(const Watcher& w, int64_t now) {
+        games += w.gamesEnded;
+        wins += w.wins;
+        withdrawals += w.withdrawals;
+        polls += w.polls;
+        fiftyFifties += w.fiftyFifties;
+        onScreenMs.insert(w.onScreenMs.begin(), w.onScreenMs.end());
+        virtualMinutes += now / 60000.0;
+    }
+};
+
 TEST(LongRunTest, TwoThousandGamesInEveryGameTypeWithAndWithoutLifelines) {
     const RunCase cases[] = {{"1", "1"}, {"1", "2"}, {"2", "1"}, {"2", "2"}, {"3", "1"}, {"3", "2"}};
     for (const RunCase& c : cases) {
-        SCOPED_TRACE(std::string("Option ") + c.option + ", Lifelines " + c.lifelines);
         const auto wallStart = std::chrono::steady_clock::now();
-        sim::Options options;
-        options.seed = 20261212;
-        options.sets = {{"Option", c.option}, {"Lifelines", c.lifelines}};
-        sim::Simulation sim(options);
-        Watcher watch(sim);
-
-        while (watch.gamesEnded < kGames && !testing::Test::HasFatalFailure()) {
-            sim.runTo(sim.now() + 60000);
-            ASSERT_LT(sim.now() - watch.lastEnd, kStallMs) << "no game ended for 30 minutes";
+        Tally tally;
+        for (const uint64_t seed : kSeeds) {
+            SCOPED_TRACE(std::string("Option ") + c.option + ", Lifelines " + c.lifelines + ", seed " +
+                         std::to_string(seed));
+            sim::Options options;
+            options.seed = seed;
+            options.sets = {{"Option", c.option}, {"Lifelines", c.lifelines}};
+            sim::Simulation sim(options);
+            Watcher watch(sim);
+            while (watch.gamesEnded < kGames / static_cast<int>(std::size(kSeeds)) &&
+                   !testing::Test::HasFatalFailure()) {
+                sim.runTo(sim.now() + 60000);
+                ASSERT_LT(sim.now() - watch.lastEnd, kStallMs) << "no game ended for 30 minutes";
+            }
+            if (testing::Test::HasFatalFailure()) return;
+            tally.add(watch, sim.now());
         }
-        if (testing::Test::HasFatalFailure()) return;
 
+        SCOPED_TRACE(std::string("Option ") + c.option + ", Lifelines " + c.lifelines);
         const bool lifelinesOn = std::string(c.lifelines) == "1";
-        EXPECT_GT(watch.wins, 0);
-        EXPECT_EQ(watch.polls > 0, lifelinesOn);
-        EXPECT_EQ(watch.fiftyFifties > 0, lifelinesOn);
-        EXPECT_EQ(watch.withdrawals > 0, lifelinesOn) << "with lifelines off all three count as available";
+        EXPECT_GT(tally.wins, 0);
+        EXPECT_EQ(tally.polls > 0, lifelinesOn);
+        EXPECT_EQ(tally.fiftyFifties > 0, lifelinesOn);
+        EXPECT_EQ(tally.withdrawals > 0, lifelinesOn) << "with lifelines off all three count as available";
+        EXPECT_GT(tally.onScreenMs.size(), 1u) << "the press is not bound to one moment of the reveals";
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        std::printf("Option %s, Lifelines %s: %d games (%d won, %d withdrawn) in %.0f virtual minutes, %.1f s\n",
-                    c.option, c.lifelines, watch.gamesEnded, watch.wins, watch.withdrawals,
-                    sim.now() / 60000.0, seconds);
+        std::printf("Option %s, Lifelines %s: %d games (%d won, %d withdrawn) in %.0f virtual minutes, %.1f s; "
+                    "OK buttons on screen %.1f to %.1f s\n",
+                    c.option, c.lifelines, tally.games, tally.wins, tally.withdrawals, tally.virtualMinutes, seconds,
+                    *tally.onScreenMs.begin() / 1000.0, *tally.onScreenMs.rbegin() / 1000.0);
     }
 }
 

@@ -40,6 +40,12 @@ TEST(Scheduler, EnablingARunningTimerChangesNothingAndRestartingStartsAFreshInte
     EXPECT_EQ(log.ticks.size(), 1u);
     s.advance(100);
     EXPECT_EQ(log.ticks.back(), "2500 t");
+    s.advance(200);
+    t.restart(); // running: a fresh interval from 2700 all the same
+    s.advance(999);
+    EXPECT_EQ(log.ticks.back(), "2500 t");
+    s.advance(1);
+    EXPECT_EQ(log.ticks.back(), "3700 t");
 }
 
 TEST(Scheduler, ATickCanStartAndStopOtherTimers) {
