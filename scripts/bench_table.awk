@@ -19,6 +19,7 @@ function add(key, v) { values[key] = (key in values) ? values[key] " " v : v }
     }
     add(scene SUBSEP prog SUBSEP "cpu", f["cpu_pct"])
     add(scene SUBSEP prog SUBSEP "wake", f["switches_s"])
+    add(scene SUBSEP prog SUBSEP "voluntary", f["voluntary_s"])
     add(scene SUBSEP prog SUBSEP "hwm", f["hwm_kb"] / 1024)
     add(scene SUBSEP prog SUBSEP "damaged", f["damaged_px_s"])
     add(scene SUBSEP prog SUBSEP "changed", f["changed_px_s"])
@@ -76,6 +77,7 @@ END {
         sc = scenes[i]
         row(sc, "cpu", "CPU % of a core")
         row(sc, "wake", "wakeups/s (context switches)")
+        row(sc, "voluntary", "… of which voluntary (sleeps)")
         row(sc, "hwm", "peak RSS, MB")
         row(sc, "damaged", "repainted pixels/s")
         row(sc, "changed", "changed pixels/s")

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,15 @@ namespace {
 using namespace qzr::probe;
 
 constexpr const char* kUsage =
-    "usage: qzr-probe [--from S] [--to S] [--embed WxH] -- PROGRAM [ARG]...\n"
+    "usage: qzr-probe [--from S] [--to S] [--embed WxH] [--rects FILE] -- PROGRAM [ARG]...\n"
     "Runs PROGRAM on $DISPLAY and prints one line of figures measured from S to S seconds after its start.\n"
-    "--embed makes a host window of that size first; an ARG '{window}' becomes its decimal id.\n";
+    "--embed makes a host window of that size first; an ARG '{window}' becomes its decimal id.\n"
+    "--rects writes every damaged rectangle measured to FILE: seconds x y width height.\n";
 
 struct Options {
     double from = 10, to = 60;
     int embedWidth = 0, embedHeight = 0;
+    std::string rects;
     std::vector<std::string> program;
 };
 
@@ -37,6 +40,7 @@ bool parse(int argc, char** argv, Options& o) {
         if (i + 1 >= argc) return false;
         if (a == "--from") o.from = std::atof(argv[++i]);
         else if (a == "--to") o.to = std::atof(argv[++i]);
+        else if (a == "--rects") o.rects = argv[++i];
         else if (a == "--embed") {
             if (std::sscanf(argv[++i], "%dx%d", &o.embedWidth, &o.embedHeight) != 2) return false;
         } else return false;
@@ -109,6 +113,9 @@ void report(const ScreenWatch& w, const ProcSample& a, const ProcSample& b, doub
 int measure(Display* d, const Options& o) {
     ScreenWatch watch(d);
     if (!watch.ok()) return std::fputs("qzr-probe: the X server has no DAMAGE extension\n", stderr), 1;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> log(o.rects.empty() ? nullptr : std::fopen(o.rects.c_str(), "w"),
+                                                          std::fclose);
+    watch.rectLog = log.get();
     Window host = 0;
     if (o.embedWidth > 0) {
         host = makeHost(d, o.embedWidth, o.embedHeight);

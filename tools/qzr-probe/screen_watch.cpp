@@ -39,6 +39,7 @@ void ScreenWatch::drain(double seconds) {
         const XRectangle& r = reinterpret_cast<XDamageNotifyEvent&>(e).area;
         if (!counting_) continue;
         damagedPixels += double(r.width) * r.height;
+        if (rectLog) std::fprintf(rectLog, "%.3f %d %d %d %d\n", seconds, r.x, r.y, r.width, r.height);
         mark(r.x, r.y, r.width, r.height);
     }
 }

@@ -1,6 +1,7 @@
 // Watches what is drawn on an X screen: damaged rectangles, pixels that really changed, the first map and frame.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     std::optional<double> firstMap, firstFrame;
     double damagedPixels = 0;
     double changedPixels = 0;
+    // When set, every damaged rectangle counted is written here: seconds x y width height.
+    std::FILE* rectLog = nullptr;
 
 private:
     static constexpr int kTile = 32;
