@@ -76,7 +76,7 @@ pid_t launch(std::vector<std::string> program, Window host) {
     return pid;
 }
 
-// Waits for X events or `seconds` of time, whichever comes first; false when the program has ended.
+// Handles X events until `until` seconds after the start; false as soon as the program has ended.
 bool waitFor(Display* d, ScreenWatch& watch, pid_t pid, std::chrono::steady_clock::time_point start, double until) {
     for (double now = secondsSince(start); now < until; now = secondsSince(start)) {
         pollfd fd{ConnectionNumber(d), POLLIN, 0};
