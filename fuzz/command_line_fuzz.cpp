@@ -31,12 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Mode mode = qzr::host::selectMode(line);
     if (line.empty()) QZR_FUZZ_CHECK(mode == Mode::Options);
     if (line.size() >= 2) {
-        // Only the first two characters choose, whatever their letter case.
-        QZR_FUZZ_CHECK(qzr::host::selectMode(line.substr(0, 2) + "tail") == mode);
-        std::string swapped = line.substr(0, 2);
-        for (char& c : swapped)
-            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) c ^= 0x20;
+        // The first two characters choose, whatever their letter case; the preview and the password change
+        // also need the window id that ends the line, and without one the line is rejected.
+        std::string swapped = line;
+        for (size_t i = 0; i < 2; ++i)
+            if ((swapped[i] >= 'a' && swapped[i] <= 'z') || (swapped[i] >= 'A' && swapped[i] <= 'Z')) swapped[i] ^= 0x20;
         QZR_FUZZ_CHECK(qzr::host::selectMode(swapped) == mode);
+        const std::string tail = trailingNumber(line) ? " 7" : "tail";
+        QZR_FUZZ_CHECK(qzr::host::selectMode(line.substr(0, 2) + tail) == mode);
+        if (mode == Mode::Preview || mode == Mode::Password) QZR_FUZZ_CHECK(trailingNumber(line).has_value());
     }
     QZR_FUZZ_CHECK(qzr::host::cmdHwnd(line) == trailingNumber(line));
     const std::string message = qzr::host::rejectionText(line);
