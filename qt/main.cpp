@@ -173,12 +173,14 @@ int main(int argc, char** argv) {
 
     const std::string commandLine = joined(args);
     const auto mode = qzr::host::selectMode(commandLine);
-    if (mode == qzr::host::Mode::Password || (mode == qzr::host::Mode::Rejected && !haveDisplay(qtArguments(argc, argv)))) {
+    // The password mode needs no display; a rejected line without one is said on standard error.
+    const bool display = mode != qzr::host::Mode::Password && haveDisplay(qtArguments(argc, argv));
+    if (mode == qzr::host::Mode::Password || (mode == qzr::host::Mode::Rejected && !display)) {
         ConsoleFront front;
         X11WindowServices windows;
         return qzr::host::startup(commandLine, windows, front).exitCode;
     }
-    if (!haveDisplay(qtArguments(argc, argv))) return noDisplay();
+    if (!display) return noDisplay();
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "xcb"); // window ids are X11 ids
     QApplication app(argc, argv);
     QApplication::setApplicationName(kTitle);
