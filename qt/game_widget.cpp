@@ -4,7 +4,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QBackingStore>
 #include <QWindow>
+
+#include "changed_pixels.h"
 
 #include "x11_window_services.h"
 
@@ -12,14 +15,27 @@ namespace qzr::gui {
 
 GameWidget::GameWidget(GameScreen& screen, X11WindowServices* windows)
     : screen_(screen), windows_(windows), painter_(screen.form(), screen.dpi()),
-      driver_([this](int64_t ms) { screen_.advanceTo(ms); }, [this] { return screen_.nextDue(); }) {
+      driver_([this](int64_t ms) { screen_.advanceTo(ms); }, [this] { return screen_.nextDue(); }),
+      firstPictures_([this](const QString& name, const QRect& box, QImage image) {
+          painter_.keepPicture(name, box.size(), std::move(image));
+          repaint(box);
+      }) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QString::fromStdString(screen.form().caption()));
     GameScreen::Watcher watcher;
-    watcher.changed = [this](const Change& c) { update(painter_.dirtyArea(c, rect())); };
+    watcher.changed = [this](const Change& c) {
+        if (c.control) firstPictures_.forget(*c.control);
+        const QRect area = painter_.dirtyArea(c, rect());
+        if (!painted_) return update(area);
+        if (changed_.isEmpty()) QMetaObject::invokeMethod(this, &GameWidget::settle, Qt::QueuedConnection);
+        changed_ += area;
+    };
     screen_.watch(std::move(watcher));
+    painter_.drawImage = [this](QPainter&, const Control& c, const QRectF& box) {
+        return firstPictures_.draw(c, box);
+    };
 }
 
 void GameWidget::start() { driver_.start(); }
@@ -34,7 +50,47 @@ void GameWidget::leaveInputAlone() {
 
 void GameWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
+    const bool first = !painted_;
+    if (first) firstPictures_.collect(); // texts first; the pictures follow as each is made
     painter_.paint(p, e->region(), rect());
+    p.end();
+    if (!first) return;
+    painted_ = true;
+    firstPictures_.start();
+}
+
+const QImage* GameWidget::shownImage() {
+    QBackingStore* store = backingStore();
+    if (!store || window() != this || devicePixelRatioF() != 1.0) return nullptr;
+    QPaintDevice* device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    const auto* image = static_cast<const QImage*>(device);
+    return image->depth() == 32 && image->size() == size() ? image : nullptr;
+}
+
+void GameWidget::settle() {
+    const QRegion area = std::exchange(changed_, QRegion()) & rect();
+    const QImage* shown = shownImage();
+    if (!shown) return update(area);
+    // The boxes painted afresh, a band at a time, and compared with what the window shows: a caption whose
+    // last digit changed repaints that digit. A band is kept small, so a change as large as the window
+    // needs little memory.
+    constexpr qint64 kBandBytes = 256 * 1024;
+    QRegion changed;
+    QImage band;
+    for (const QRect& box : area) {
+        const int rows = int(std::max<qint64>(1, kBandBytes / (4 * qint64(box.width()))));
+        for (int top = box.top(); top <= box.bottom(); top += rows) {
+            const QRect part(box.left(), top, box.width(), std::min(rows, box.bottom() + 1 - top));
+            if (band.size() != part.size()) band = QImage(part.size(), shown->format());
+            QPainter p(&band);
+            p.translate(-part.topLeft());
+            painter_.paint(p, QRegion(part), rect());
+            p.end();
+            changed += changedPixels(*shown, band, part.topLeft());
+        }
+    }
+    update(changed);
 }
 
 const Control* GameWidget::controlAt(QPointF pos) const {

@@ -2,6 +2,7 @@
 #pragma once
 #include <QWidget>
 
+#include "first_pictures.h"
 #include "real_time_driver.h"
 #include "screen/game_screen.h"
 #include "screen_painter.h"
@@ -37,13 +38,21 @@ private:
     // A person's action at this moment of real time; the window closes when the screen has.
     void input(const std::function<void()>& action);
     void afterTime();
+    // Repaints the pixels that the changes since the last call really changed, and no others.
+    void settle();
+    // What the window shows now, where it can be read: its backing store's image.
+    const QImage* shownImage();
 
     GameScreen& screen_;
     X11WindowServices* windows_;
     ScreenPainter painter_;
     RealTimeDriver driver_;
+    FirstPictures firstPictures_;
     const Control* pressed_ = nullptr;
     bool takesInput_ = true;
+    bool painted_ = false;
+    QRegion changed_; // the boxes of the changes not yet settled
+
 };
 
 } // namespace qzr::gui

@@ -3,6 +3,9 @@
 
 #include <QTextLayout>
 
+#include <set>
+#include <vector>
+
 #include "painting.h"
 #include "units.h"
 
@@ -59,11 +62,44 @@ QRect ScreenPainter::dirtyArea(const Change& c, const QRect& window) const {
 }
 
 void ScreenPainter::paint(QPainter& p, const QRegion& region, const QRect& window) const {
-    p.setClipRegion(region);
-    p.fillRect(window, toQColor(form_.backColor()));
-    const QRectF area = QRectF(region.boundingRect());
+    // Rectangle by rectangle: a control is drawn only where a rectangle meets it, and a plain rectangular clip
+    // keeps Qt's fills on this thread (a clip of many rectangles makes it hand them to worker threads).
+    const QRegion area = region & window;
+    const QRectF bound(area.boundingRect());
+    std::vector<std::pair<const Control*, QRectF>> reaching; // the shown controls in stacking order
+    for (const Control* c : form_.controls()) {
+        if (!c->shown()) continue;
+        const QRectF box = pixelsOf(*c);
+        if (box.intersects(bound)) reaching.emplace_back(c, box);
+    }
+    const QColor back = toQColor(form_.backColor());
+    for (const QRect& rect : area) {
+        p.setClipRect(rect);
+        p.fillRect(rect, back);
+        const QRectF box(rect);
+        for (const auto& [c, controlBox] : reaching)
+            if (controlBox.intersects(box)) paintControl(p, *c);
+    }
+    dropHidden();
+}
+
+void ScreenPainter::dropHidden() const {
+    std::set<QString> shown;
     for (const Control* c : form_.controls())
-        if (c->shown() && pixelsOf(*c).intersects(area)) paintControl(p, *c);
+        if (c->kind() == Kind::Image && c->shown() && !c->picture().empty())
+            shown.insert(ShownPictures::key(QString::fromStdString(c->picture()), pixelsOf(*c).toAlignedRect().size()));
+    pictures_.keepOnly(shown);
+}
+
+void ScreenPainter::paintImage(QPainter& p, const Control& c, const QRectF& r) const {
+    if (c.picture().empty() || (drawImage && drawImage(p, c, r))) return;
+    const QString name = QString::fromStdString(c.picture());
+    const QRect target = r.toAlignedRect();
+    if (target.isEmpty()) return;
+    if (p.device() && p.device()->devicePixelRatioF() != 1.0) return drawPicture(p, name, r);
+    const QImage& image = pictures_.get(name, target.size());
+    if (image.isNull()) return drawPicture(p, name, r); // a name the stock does not know
+    p.drawImage(target.topLeft(), image);
 }
 
 void ScreenPainter::paintControl(QPainter& p, const Control& c) const {
@@ -74,9 +110,7 @@ void ScreenPainter::paintControl(QPainter& p, const Control& c) const {
     if (c.container) p.setClipRect(pixelsOf(*c.container), Qt::IntersectClip);
     switch (c.kind()) {
     case Kind::Label: paintLabel(p, c, r); break;
-    case Kind::Image:
-        if (!c.picture().empty()) drawPicture(p, QString::fromStdString(c.picture()), r);
-        break;
+    case Kind::Image: paintImage(p, c, r); break;
     case Kind::Button: paintButton(p, c, r); break;
     case Kind::Frame:
     case Kind::Shape: p.fillRect(r, toQColor(c.backColor())); break;

@@ -1,11 +1,14 @@
 // Paints a form's controls in stacking order, and says which pixels a change of one control touches.
 #pragma once
+#include <functional>
+
 #include <QPainter>
 #include <QRect>
 #include <QRectF>
 #include <QRegion>
 
 #include "forms/control.h"
+#include "shown_pictures.h"
 
 namespace qzr::gui {
 
@@ -18,16 +21,26 @@ public:
     // Paints the window's background and every shown control that reaches into `region`.
     void paint(QPainter& p, const QRegion& region, const QRect& window) const;
 
+    // Lets the window draw an Image control its own way (a picture that is still being made); it returns
+    // false for one to be drawn as usual.
+    std::function<bool(QPainter&, const Control&, const QRectF&)> drawImage;
+    // Keeps a picture made elsewhere for the control that shows it.
+    void keepPicture(const QString& name, QSize size, QImage image) { pictures_.put(name, size, std::move(image)); }
+    qint64 pictureBytes() const { return pictures_.bytes(); }
+
 private:
     double px(double twips) const;
     QRectF pixels(const Bounds& windowBox) const;
     QRectF pixelsOf(const Control& c) const;
+    void dropHidden() const;
     void paintControl(QPainter& p, const Control& c) const;
+    void paintImage(QPainter& p, const Control& c, const QRectF& r) const;
     void paintLabel(QPainter& p, const Control& c, const QRectF& r) const;
     void paintButton(QPainter& p, const Control& c, const QRectF& r) const;
 
     const Form& form_;
     double dpi_;
+    mutable ShownPictures pictures_;
 };
 
 } // namespace qzr::gui
