@@ -19,4 +19,6 @@ std::string SystemClock::timeText() {
 
 double SystemClock::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
+int SystemClock::msToNextSecond() { return 1000 - QTime::currentTime().msec(); }
+
 } // namespace qzr::gui

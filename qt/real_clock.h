@@ -9,6 +9,7 @@ public:
     std::string dateText() override;
     std::string timeText() override;
     double secondsSinceMidnight() override;
+    int msToNextSecond() override;
 };
 
 } // namespace qzr::gui

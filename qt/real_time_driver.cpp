@@ -5,8 +5,8 @@
 
 namespace qzr::gui {
 
-RealTimeDriver::RealTimeDriver(std::function<void(int64_t)> advanceTo, std::function<std::optional<int64_t>()> nextDue)
-    : advanceTo_(std::move(advanceTo)), nextDue_(std::move(nextDue)) {
+RealTimeDriver::RealTimeDriver(std::function<void(int64_t)> advanceTo, std::function<std::optional<int64_t>()> nextWake)
+    : advanceTo_(std::move(advanceTo)), nextWake_(std::move(nextWake)) {
     tick_.setTimerType(Qt::PreciseTimer);
     tick_.setSingleShot(true);
     connect(&tick_, &QTimer::timeout, this, [this] { run(); });
@@ -24,12 +24,12 @@ void RealTimeDriver::run(const std::function<void()>& input) {
 }
 
 void RealTimeDriver::arm() {
-    const auto due = nextDue_();
-    if (!due) {
+    const auto wake = nextWake_();
+    if (!wake) {
         tick_.stop();
         return;
     }
-    tick_.start(static_cast<int>(std::max<int64_t>(0, *due - clock_.elapsed())));
+    tick_.start(static_cast<int>(std::max<int64_t>(0, *wake - clock_.elapsed())));
 }
 
 } // namespace qzr::gui

@@ -23,19 +23,27 @@ void Timer::restart() {
     setEnabled(true);
 }
 
-Timer* Scheduler::nextTimer(int64_t limit) const {
+int64_t Timer::firstDueFrom(int64_t t) const {
+    if (t <= due_ || interval_ <= 0) return due_;
+    const int64_t intervals = (t - due_ + interval_ - 1) / interval_;
+    return due_ + intervals * interval_;
+}
+
+Timer* Scheduler::nextTimer(int64_t limit, const Timer* left) const {
     Timer* best = nullptr;
     for (Timer* t : timers_) {
-        if (!t->enabled_ || t->interval_ <= 0 || t->due_ > limit) continue;
+        if (t == left || !t->enabled_ || t->interval_ <= 0 || t->due_ > limit) continue;
         if (!best || t->due_ < best->due_) best = t;
     }
     return best;
 }
 
-std::optional<int64_t> Scheduler::nextDue() const {
-    if (halted_) return std::nullopt;
-    Timer* t = nextTimer(INT64_MAX);
-    if (!t) return std::nullopt;
+std::optional<int64_t> Scheduler::nextDue() const { return dueOf(nextTimer(INT64_MAX)); }
+
+std::optional<int64_t> Scheduler::nextDueBesides(const Timer& left) const { return dueOf(nextTimer(INT64_MAX, &left)); }
+
+std::optional<int64_t> Scheduler::dueOf(const Timer* t) const {
+    if (halted_ || !t) return std::nullopt;
     return t->due_;
 }
 

@@ -23,6 +23,8 @@ public:
     int interval() const { return interval_; }
     bool enabled() const { return enabled_; }
     int64_t due() const { return due_; }
+    // When its first tick at or after `t` is due, if it keeps running as it runs now.
+    int64_t firstDueFrom(int64_t t) const;
 
     void setEnabled(bool on);
     // Runs a fresh interval from now, whether it was running or not.
@@ -54,6 +56,8 @@ public:
     void advanceTo(int64_t t);
     // The time of the next tick, if any timer runs.
     std::optional<int64_t> nextDue() const;
+    // The time of the next tick of any timer but `left`, for a caller that knows better when `left` matters.
+    std::optional<int64_t> nextDueBesides(const Timer& left) const;
 
     // After halt no tick fires any more (the window has closed).
     void halt() { halted_ = true; }
@@ -64,7 +68,8 @@ public:
 
 private:
     friend class Timer;
-    Timer* nextTimer(int64_t limit) const;
+    Timer* nextTimer(int64_t limit, const Timer* left = nullptr) const;
+    std::optional<int64_t> dueOf(const Timer* t) const;
 
     std::vector<Timer*> timers_;
     int64_t now_ = 0;

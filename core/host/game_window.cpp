@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 #include "questions/merged_bank.h"
 #include "settings/settings.h"
@@ -18,8 +19,10 @@ std::string withoutTrailingSlash(std::string s) {
     return s;
 }
 
+std::string clockText(const FrmSrc& f) { return f.svc.clock.dateText() + "  " + f.svc.clock.timeText(); }
+
 void showClock(FrmSrc& f) {
-    f.Label27.setCaption(f.svc.clock.dateText() + "  " + f.svc.clock.timeText());
+    f.Label27.setCaption(clockText(f));
     f.Label27.setVisible(f.options.dateTime);
 }
 
@@ -117,6 +120,16 @@ void close(FrmSrc& f) {
 }
 
 void clockTick(FrmSrc& f) { showClock(f); }
+
+std::optional<int64_t> clockChangeDue(const FrmSrc& f) {
+    const Timer& t = f.Timer19;
+    if (!t.enabled()) return std::nullopt;
+    const bool show = f.options.dateTime;
+    if (f.Label27.visible() != show) return t.due(); // the next tick shows or hides the label
+    if (!show) return std::nullopt;                   // hidden, and it stays hidden
+    if (f.Label27.caption() != clockText(f)) return t.due(); // the time turned since the last tick
+    return t.firstDueFrom(f.scheduler.now() + f.svc.clock.msToNextSecond());
+}
 
 void backgroundMouseMove(FrmSrc& f) {
     if (f.exitRule.moveCount < 32767) ++f.exitRule.moveCount; // a preview never acts on the count; it only must not overflow

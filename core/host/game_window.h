@@ -1,5 +1,7 @@
 // The game screen's life cycle: the load work in its fixed order, the clock, the exit rules and the unload work.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qzr {
@@ -25,6 +27,10 @@ void unload(FrmSrc& f);
 void driveCursor(WindowServices& windows, bool show);
 
 void clockTick(FrmSrc& f);
+// The clock label shows whole seconds but its timer ticks twice a second, so most ticks only repeat the caption.
+// This is when the timer's next tick that can change the label is due: the first one at or after the time text
+// turns, and none while the label is hidden and stays hidden. Ticks before it change nothing a person sees.
+std::optional<int64_t> clockChangeDue(const FrmSrc& f);
 void backgroundMouseMove(FrmSrc& f);
 void backgroundMouseDown(FrmSrc& f);
 void keyDown(FrmSrc& f);

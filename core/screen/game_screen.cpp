@@ -1,5 +1,7 @@
-// The game screen's bring-up in one place: form, timers, watcher, load.
+// The game screen's bring-up in one place: form, timers, watcher, load; and when it next needs waking.
 #include "screen/game_screen.h"
+
+#include <algorithm>
 
 #include "host/game_window.h"
 
@@ -15,6 +17,14 @@ void GameScreen::watch(Watcher watcher) {
     form_.onChange = std::move(watcher.changed);
     scheduler_.onTimerChange = std::move(watcher.timerSwitched);
     scheduler_.onTicked = std::move(watcher.ticked);
+}
+
+std::optional<int64_t> GameScreen::nextWake() const {
+    if (!nextDue()) return std::nullopt;
+    const auto others = scheduler_.nextDueBesides(form_.Timer19);
+    const auto clock = host::clockChangeDue(form_);
+    if (!clock) return others;
+    return others ? std::min(*others, *clock) : clock;
 }
 
 void GameScreen::close() { host::close(form_); }

@@ -38,6 +38,10 @@ public:
     void advanceTo(int64_t ms) { scheduler_.advanceTo(ms); }
     // When the next tick is due; nothing once the screen has closed or no timer runs.
     std::optional<int64_t> nextDue() const { return scheduler_.nextDue(); }
+    // When the next tick that may change something is due: a front end in real time sleeps until then, and
+    // `advanceTo` runs the ticks skipped on the way, so the process wakes only when there may be news to show.
+    // Nothing once the screen has closed or no timer runs.
+    std::optional<int64_t> nextWake() const;
 
     // Input on a control, or on the background (null).
     const Control* controlAt(double xTwips, double yTwips) const { return form_.controlAt(xTwips, yTwips); }

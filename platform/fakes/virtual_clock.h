@@ -37,10 +37,21 @@ public:
         return time_;
     }
 
+    // Measured on the same sum as the texts, so it agrees with them to the millisecond whatever the rounding.
+    int msToNextSecond() override {
+        const int64_t now = nowMs_();
+        const double second = std::floor(at(now));
+        int64_t ms = std::llround((second + 1 - start_) * 1000.0) - now; // a first guess, off by one at most
+        while (ms > 1 && std::floor(at(now + ms - 1)) > second) --ms;
+        while (std::floor(at(now + ms)) == second) ++ms;
+        return static_cast<int>(ms);
+    }
+
 private:
     // At least two digits, as "%02d" writes them.
     static std::string twoDigits(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
-    double total() const { return start_ + nowMs_() / 1000.0; }
+    double total() const { return at(nowMs_()); }
+    double at(int64_t ms) const { return start_ + ms / 1000.0; }
     std::function<int64_t()> nowMs_;
     double start_;
     int day_ = -1, second_ = -1;
