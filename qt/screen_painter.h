@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QRegion>
 
+#include "caption_cache.h"
 #include "forms/control.h"
 
 namespace qzr::gui {
@@ -28,6 +29,8 @@ private:
 
     const Form& form_;
     double dpi_;
+    // Laying text out is most of the painting work; a repaint draws the lines kept from the last one.
+    mutable CaptionCache captions_;
 };
 
 } // namespace qzr::gui
