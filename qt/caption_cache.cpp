@@ -3,9 +3,14 @@
 
 #include <QPaintDevice>
 
+#include "caption_layout.h"
+
 namespace qzr::gui {
 
-const CaptionLayout& CaptionCache::layout(const Control& control, CaptionLayout::Style style, const QPainter& p,
+CaptionCache::CaptionCache() = default;
+CaptionCache::~CaptionCache() = default;
+
+const CaptionLayout& CaptionCache::layout(const Control& control, CaptionStyle style, const QPainter& p,
                                           const QSizeF& box, const std::string& text) {
     // Sizes compare exactly: QSizeF's own comparison is fuzzy, and a line break can hang on the last bit.
     Key key{style,

@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "caption_layout.h"
+#include "caption_style.h"
 
 namespace qzr {
 class Control;
@@ -16,17 +16,22 @@ class Control;
 
 namespace qzr::gui {
 
+class CaptionLayout;
+
 class CaptionCache {
 public:
+    CaptionCache();
+    ~CaptionCache();
+
     // The caption `text` of `control` laid out in the painter's font for a box of `box`'s size: the one kept
     // from the last paint when nothing of that changed, else a new one that takes its place.
-    const CaptionLayout& layout(const Control& control, CaptionLayout::Style style, const QPainter& p,
+    const CaptionLayout& layout(const Control& control, CaptionStyle style, const QPainter& p,
                                 const QSizeF& box, const std::string& text);
 
 private:
     // Everything a layout depends on.
     struct Key {
-        CaptionLayout::Style style;
+        CaptionStyle style;
         std::string text;
         QFont font;
         double width, height;

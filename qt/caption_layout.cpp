@@ -1,8 +1,6 @@
 // Captions laid out once: the line breaking and shaping are kept, so a repaint only draws the glyphs.
 #include "caption_layout.h"
 
-#include <QtMath>
-
 namespace qzr::gui {
 
 namespace {
@@ -16,19 +14,13 @@ bool drawTextRewrites(const QString& text) {
 }
 
 bool decorated(const QFont& f) { return f.underline() || f.overline() || f.strikeOut(); }
-
-// Rounds an offset to whole device pixels where the painter only moves and scales, as QPainter::drawText does.
-double toDevicePixels(double offset, double scale, const QPainter& p, bool down) {
-    if (p.transform().type() > QTransform::TxScale || scale == 0) return offset;
-    return down ? -qRound(-offset * scale) / scale : qRound(offset * scale) / scale;
-}
 } // namespace
 
-CaptionLayout::CaptionLayout(Style style, const QString& text, const QPainter& p, const QSizeF& box)
+CaptionLayout::CaptionLayout(CaptionStyle style, const QString& text, const QPainter& p, const QSizeF& box)
     : style_(style), layout_(text, p.font(), p.device()) {
     // Without the cache the layout lets go of its shaped glyphs at endLayout() and shapes again at every draw.
     layout_.setCacheEnabled(true);
-    if (style == Style::Wrapped) {
+    if (style == CaptionStyle::Wrapped) {
         layOutWrapped(box);
     } else if (text.isEmpty() || drawTextRewrites(text) || decorated(p.font())) {
         byQt_ = !text.isEmpty();
@@ -68,14 +60,14 @@ void CaptionLayout::layOutCentred() {
     line.setPosition(QPointF(0, 0));
     layout_.endLayout();
     width_ = line.naturalTextWidth();
-    height_ = line.ascent() + line.descent() + (line.leadingIncluded() ? std::max(0.0, line.leading()) : 0.0);
+    height_ = line.ascent() + line.descent(); // unrounded, unlike QTextLine::height()
     lines_ = 1;
 }
 
 void CaptionLayout::draw(QPainter& p, const QRectF& box) const {
     if (byQt_) {
         p.drawText(box, Qt::AlignCenter, layout_.text());
-    } else if (style_ == Style::Centred) {
+    } else if (style_ == CaptionStyle::Centred) {
         if (lines_ > 0) drawCentred(p, box);
     } else {
         for (int i = 0; i < lines_; ++i) layout_.lineAt(i).draw(&p, box.topLeft());
@@ -83,8 +75,7 @@ void CaptionLayout::draw(QPainter& p, const QRectF& box) const {
 }
 
 void CaptionLayout::drawCentred(QPainter& p, const QRectF& box) const {
-    const double yoff = toDevicePixels((box.height() - height_) / 2, p.transform().m22(), p, true);
-    const double xoff = toDevicePixels((box.width() - width_) / 2, p.transform().m11(), p, false);
+    const double yoff = (box.height() - height_) / 2, xoff = (box.width() - width_) / 2;
     // A caption wider or taller than its button is cut at the button's edge.
     const bool clip = !box.contains(QRectF(box.x() + xoff, box.y() + yoff, width_, height_));
     if (clip) {

@@ -5,17 +5,14 @@
 #include <QString>
 #include <QTextLayout>
 
+#include "caption_style.h"
+
 namespace qzr::gui {
 
 class CaptionLayout {
 public:
-    enum class Style {
-        Wrapped, // a label's: lines broken between words to the box's width, those that fit its height
-        Centred, // a button's: one line in the middle of the box, as QPainter::drawText with Qt::AlignCenter
-    };
-
     // Lays `text` out in the painter's font for a box of `box`'s size; the box's place does not matter.
-    CaptionLayout(Style style, const QString& text, const QPainter& p, const QSizeF& box);
+    CaptionLayout(CaptionStyle style, const QString& text, const QPainter& p, const QSizeF& box);
     CaptionLayout(const CaptionLayout&) = delete;
     CaptionLayout& operator=(const CaptionLayout&) = delete;
 
@@ -27,7 +24,7 @@ private:
     void layOutCentred();
     void drawCentred(QPainter& p, const QRectF& box) const;
 
-    Style style_;
+    CaptionStyle style_;
     QTextLayout layout_;
     int lines_ = 0;      // drawn, from the first
     double width_ = 0;   // the widest line's natural width (Centred)

@@ -1,6 +1,7 @@
 // Painting in stacking order with repaints limited to what changed.
 #include "screen_painter.h"
 
+#include "caption_layout.h"
 #include "painting.h"
 #include "units.h"
 
@@ -69,7 +70,7 @@ void ScreenPainter::paintLabel(QPainter& p, const Control& c, const QRectF& r) c
     if (c.caption().empty()) return;
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(pixelFontOf(c, dpi_));
-    const CaptionLayout& caption = captions_.layout(c, CaptionLayout::Style::Wrapped, p, r.size(), c.caption());
+    const CaptionLayout& caption = captions_.layout(c, CaptionStyle::Wrapped, p, r.size(), c.caption());
     // A dark shadow keeps light text readable on the yellow and orange bars and on the red window.
     const double lift = std::max(1.0, p.font().pixelSize() / 14.0);
     const Color fore = c.foreColor();
@@ -94,7 +95,7 @@ void ScreenPainter::paintButton(QPainter& p, const Control& c, const QRectF& r) 
     p.drawLine(edge.topRight(), edge.bottomRight());
     p.setFont(pixelFontOf(c, dpi_));
     p.setPen(toQColor(c.foreColor()));
-    captions_.layout(c, CaptionLayout::Style::Centred, p, r.size(), c.caption()).draw(p, r);
+    captions_.layout(c, CaptionStyle::Centred, p, r.size(), c.caption()).draw(p, r);
 }
 
 } // namespace qzr::gui
