@@ -1,41 +1,14 @@
 // Painting in stacking order with repaints limited to what changed.
 #include "screen_painter.h"
 
-#include <QTextLayout>
-
 #include <set>
 #include <vector>
 
+#include "caption_layout.h"
 #include "painting.h"
 #include "units.h"
 
 namespace qzr::gui {
-
-namespace {
-// Lays `text` out in lines as wide as `box`, broken between words, and draws the lines whose letters stand
-// in its height down to their baseline (only descenders may be cut at the bottom). The first line is drawn
-// even where the box is shorter than it: the preview's tiny boxes show what fits. A word wider than the box
-// stays whole and the clip to the box cuts it. A line may be a pixel wider than the box, since its last
-// letter's advance ends in blank space ("Lock Kar Diya Jai" at 800 x 600).
-void drawCaption(QPainter& p, const QRectF& box, const QString& text) {
-    QTextLayout layout(text, p.font(), p.device());
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int fitting = 0;
-    double y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(box.width() + 1);
-        line.setPosition(QPointF(0, y));
-        if (fitting > 0 && y + line.ascent() > box.height()) break;
-        y += line.height();
-        ++fitting;
-    }
-    layout.endLayout();
-    for (int i = 0; i < fitting; ++i) layout.lineAt(i).draw(&p, box.topLeft());
-}
-} // namespace
 
 double ScreenPainter::px(double twips) const { return toPixels(twips, dpi_); }
 
@@ -131,16 +104,16 @@ void ScreenPainter::paintLabel(QPainter& p, const Control& c, const QRectF& r) c
     if (c.caption().empty()) return;
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(pixelFontOf(c, dpi_));
-    const QString text = QString::fromStdString(c.caption());
+    const CaptionLayout& caption = captions_.layout(c, CaptionStyle::Wrapped, p, r.size(), c.caption());
     // A dark shadow keeps light text readable on the yellow and orange bars and on the red window.
     const double lift = std::max(1.0, p.font().pixelSize() / 14.0);
     const Color fore = c.foreColor();
     if (c.transparent && fore.r * 299 + fore.g * 587 + fore.b * 114 > 128000) { // light text only
         p.setPen(QColor(0, 0, 0, 220));
-        drawCaption(p, r.translated(lift, lift), text);
+        caption.draw(p, r.translated(lift, lift));
     }
     p.setPen(toQColor(c.foreColor()));
-    drawCaption(p, r, text);
+    caption.draw(p, r);
 }
 
 void ScreenPainter::paintButton(QPainter& p, const Control& c, const QRectF& r) const {
@@ -156,7 +129,7 @@ void ScreenPainter::paintButton(QPainter& p, const Control& c, const QRectF& r) 
     p.drawLine(edge.topRight(), edge.bottomRight());
     p.setFont(pixelFontOf(c, dpi_));
     p.setPen(toQColor(c.foreColor()));
-    p.drawText(r, Qt::AlignCenter, QString::fromStdString(c.caption()));
+    captions_.layout(c, CaptionStyle::Centred, p, r.size(), c.caption()).draw(p, r);
 }
 
 } // namespace qzr::gui

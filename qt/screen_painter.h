@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QRegion>
 
+#include "caption_cache.h"
 #include "forms/control.h"
 #include "shown_pictures.h"
 
@@ -41,6 +42,8 @@ private:
     const Form& form_;
     double dpi_;
     mutable ShownPictures pictures_;
+    // Laying text out is most of the painting work; a repaint draws the lines kept from the last one.
+    mutable CaptionCache captions_;
 };
 
 } // namespace qzr::gui

@@ -150,6 +150,50 @@ TEST(ScreenPainter, RepaintingAChangesAreaGivesTheSamePictureAsRepaintingEveryth
     }
 }
 
+// The game keeps one painter for the screen's life, and it keeps each caption's layout between paints: after
+// any change a kept painter must paint what a new one paints, not a caption laid out for the old state.
+TEST(ScreenPainter, APainterThatPaintedBeforeAChangePaintsWhatANewOneDoes) {
+    const struct {
+        const char* what;
+        std::function<void(Control& l, Control& button)> change;
+    } cases[] = {
+        {"a label's caption", [](Control& l, Control&) { l.setCaption("Rs. 1 crore"); }},
+        {"a label's caption changed in one letter", [](Control& l, Control&) {
+             std::string caption = kLong;
+             caption[0] = 'W';
+             l.setCaption(caption);
+         }},
+        {"a label's font", [](Control& l, Control&) { l.setFontSize(9); }},
+        {"a label narrowed: other line breaks", [](Control& l, Control&) { l.setWidth(l.bounds().width - 450); }},
+        {"a label lowered: another line fits", [](Control& l, Control&) { l.setHeight(l.bounds().height + 360); }},
+        {"a label moved, its size kept", [](Control& l, Control&) { l.setTop(l.bounds().top + 200); }},
+        {"a label's text made dark: no shadow", [](Control& l, Control&) { l.setForeColor({0, 0, 64}); }},
+        {"a button's caption", [](Control&, Control& b) { b.setCaption("Cancel"); }},
+        {"a button's font", [](Control&, Control& b) { b.setFontSize(12); }},
+        {"a button widened", [](Control&, Control& b) { b.setWidth(b.bounds().width + 300); }},
+        {"a button's caption emptied", [](Control&, Control& b) { b.setCaption(""); }},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        Control& l = w.label({300, 150, 1830, 735}, kLong);
+        Control& button = w.add("button", Kind::Button, {1950, 1050, 675, 375})
+                              .init("OK", true)
+                              .font("MS Sans Serif", 8.25, true)
+                              .colors(kLight, {64, 64, 64});
+        const ScreenPainter kept(w, kDpi);
+        QImage image(200, 100, QImage::Format_RGB32);
+        QPainter p(&image);
+        kept.paint(p, QRegion(image.rect()), image.rect());
+        const QImage before = image.copy();
+        c.change(l, button);
+        kept.paint(p, QRegion(image.rect()), image.rect());
+        p.end();
+        const QImage fresh = paint(w);
+        EXPECT_NE(fresh, before) << c.what << ": the change shows";
+        EXPECT_EQ(image, fresh) << c.what;
+    }
+}
+
 TEST(ScreenPainter, TheWindowsColourRepaintsTheWholeWindow) {
     Window w;
     const QRect window(0, 0, 200, 100);

@@ -1,0 +1,35 @@
+// A caption laid out once and drawn from its kept lines as often as it is painted, shadow and text alike.
+#pragma once
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <QTextLayout>
+
+#include "caption_style.h"
+
+namespace qzr::gui {
+
+class CaptionLayout {
+public:
+    // Lays `text` out in the painter's font for a box of `box`'s size; the box's place does not matter.
+    CaptionLayout(CaptionStyle style, const QString& text, const QPainter& p, const QSizeF& box);
+    CaptionLayout(const CaptionLayout&) = delete;
+    CaptionLayout& operator=(const CaptionLayout&) = delete;
+
+    // Draws the caption in `box`, of the size it was laid out for, with the painter's pen.
+    void draw(QPainter& p, const QRectF& box) const;
+
+private:
+    void layOutWrapped(const QSizeF& box);
+    void layOutCentred();
+    void drawCentred(QPainter& p, const QRectF& box) const;
+
+    CaptionStyle style_;
+    QTextLayout layout_;
+    int lines_ = 0;      // drawn, from the first
+    double width_ = 0;   // the line's natural width (Centred)
+    double height_ = 0;  // the line's ascent and descent (Centred)
+    bool byQt_ = false;  // a button caption this layout does not reproduce: QPainter::drawText draws it each time
+};
+
+} // namespace qzr::gui
