@@ -154,10 +154,10 @@ TEST(Wake, NoneOnceTheScreenHasClosed) {
     EXPECT_FALSE(w.game->nextWake());
 }
 
-// The fake clock's answer agrees with its own texts to the millisecond, also where its start is no whole
-// number of milliseconds in binary and across midnight.
+// The fake clock's answer agrees with its own texts to the millisecond, also where its start falls between two
+// milliseconds or has no exact binary form, and across midnight.
 TEST(VirtualClock, SaysWhenItsTimeTextTurns) {
-    for (const double start : {43200.0, 43200.3, 43200.999, 86399.9, 86399.25, 1.7}) {
+    for (const double start : {43200.0, 43200.3, 43200.999, 43200.0006, 86399.9, 86399.9996, 86399.25, 1.7}) {
         int64_t now = 0;
         VirtualClock clock([&] { return now; }, start);
         for (int64_t at = 0; at < 2500; at += 37) {
