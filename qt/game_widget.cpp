@@ -15,7 +15,7 @@ namespace qzr::gui {
 
 GameWidget::GameWidget(GameScreen& screen, X11WindowServices* windows)
     : screen_(screen), windows_(windows), painter_(screen.form(), screen.dpi()),
-      driver_([this](int64_t ms) { screen_.advanceTo(ms); }, [this] { return screen_.nextDue(); }),
+      driver_([this](int64_t ms) { screen_.advanceTo(ms); }, [this] { return screen_.nextWake(); }),
       firstPictures_([this](const QString& name, const QRect& box, QImage image) {
           painter_.keepPicture(name, box.size(), std::move(image));
           repaint(box);
