@@ -54,4 +54,24 @@ QRegion changedPixels(const QImage& shown, const QImage& fresh, QPoint at) {
     return region;
 }
 
+QRegion joined(const QRegion& exact, double slack) {
+    QRegion result;
+    QRect box;
+    qint64 covered = 0;
+    auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+    for (const QRect& r : exact) {
+        const QRect wider = box.isNull() ? r : (box | r);
+        if (!box.isNull() && area(wider) > slack * double(covered + area(r))) {
+            result += box;
+            box = r;
+            covered = area(r);
+            continue;
+        }
+        box = wider;
+        covered += area(r);
+    }
+    if (!box.isNull()) result += box;
+    return result;
+}
+
 } // namespace qzr::gui

@@ -10,4 +10,9 @@ namespace qzr::gui {
 // QRegion joins into rectangles where rows repeat. Both images have the same format of 32 bits a pixel.
 QRegion changedPixels(const QImage& shown, const QImage& fresh, QPoint at);
 
+// `exact` in fewer rectangles: neighbours (in QRegion's top-to-bottom order) are joined while the joined box
+// stays within `slack` times the area it covers. Each rectangle costs a round of painting every control under
+// it, so a few slightly larger ones paint faster than hundreds of exact ones.
+QRegion joined(const QRegion& exact, double slack);
+
 } // namespace qzr::gui

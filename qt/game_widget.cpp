@@ -29,6 +29,10 @@ GameWidget::GameWidget(GameScreen& screen, X11WindowServices* windows)
         if (c.control) firstPictures_.forget(*c.control);
         const QRect area = painter_.dirtyArea(c, rect());
         if (!painted_) return update(area);
+        // A small box (the clock's) is compared pixel by pixel; a large one is repainted whole, since
+        // painting it twice to compare costs more than the pixels it would spare.
+        constexpr qint64 kComparedPixels = 100'000;
+        if (qint64(area.width()) * area.height() > kComparedPixels) return update(area);
         if (changed_.isEmpty()) QMetaObject::invokeMethod(this, &GameWidget::settle, Qt::QueuedConnection);
         changed_ += area;
     };
@@ -90,7 +94,7 @@ void GameWidget::settle() {
             changed += changedPixels(*shown, band, part.topLeft());
         }
     }
-    update(changed);
+    update(joined(changed, 1.3));
 }
 
 const Control* GameWidget::controlAt(QPointF pos) const {
