@@ -52,6 +52,28 @@ TEST(ChangedPixels, APictureReachingPastTheShownOneIsComparedWhereTheyMeet) {
     EXPECT_EQ(changedPixels(shown, fresh, {6, 7}), QRegion(6, 7, 4, 3));
 }
 
+TEST(ChangedPixels, JoiningKeepsEveryPixelAndStaysWithinItsSlack) {
+    const struct {
+        const char* what;
+        QRegion exact;
+        int rects; // after joining with a slack of 1.3
+    } cases[] = {
+        {"one rectangle", QRegion(5, 5, 10, 10), 1},
+        {"the rows of one letter", QRegion(9, 0, 5, 1) + QRegion(9, 1, 4, 1) + QRegion(9, 2, 5, 1), 1},
+        {"a diamond, too loose to join whole", QRegion(10, 0, 3, 1) + QRegion(9, 1, 5, 1) + QRegion(10, 2, 3, 1), 2},
+        {"two letters far apart", QRegion(0, 0, 4, 4) + QRegion(100, 0, 4, 4), 2},
+    };
+    for (const auto& c : cases) {
+        const QRegion j = joined(c.exact, 1.3);
+        EXPECT_EQ(j & c.exact, c.exact) << c.what << ": every changed pixel is repainted";
+        EXPECT_EQ(j.rectCount(), c.rects) << c.what;
+        qint64 exactArea = 0, joinedArea = 0;
+        for (const QRect& r : c.exact) exactArea += qint64(r.width()) * r.height();
+        for (const QRect& r : j) joinedArea += qint64(r.width()) * r.height();
+        EXPECT_LE(joinedArea, exactArea * 1.3) << c.what;
+    }
+}
+
 // A clock label on a 400 x 60 pixel window (15 twips a pixel at 96 dpi).
 struct Window : Form {
     Window() : Form("w") {
