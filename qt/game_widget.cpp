@@ -63,38 +63,37 @@ void GameWidget::paintEvent(QPaintEvent* e) {
     firstPictures_.start();
 }
 
-const QImage* GameWidget::shownImage() {
+QImage* GameWidget::shownImage() {
     QBackingStore* store = backingStore();
     if (!store || window() != this || devicePixelRatioF() != 1.0) return nullptr;
     QPaintDevice* device = store->paintDevice();
     if (!device || device->devType() != QInternal::Image) return nullptr;
-    const auto* image = static_cast<const QImage*>(device);
+    auto* image = static_cast<QImage*>(device);
     return image->depth() == 32 && image->size() == size() ? image : nullptr;
 }
 
 void GameWidget::settle() {
     const QRegion area = std::exchange(changed_, QRegion()) & rect();
-    const QImage* shown = shownImage();
+    QImage* shown = shownImage();
     if (!shown) return update(area);
     // The boxes painted afresh, a band at a time, and compared with what the window shows: a caption whose
-    // last digit changed repaints that digit. A band is kept small, so a change as large as the window
-    // needs little memory.
+    // last digit changed repaints that digit. The changed pixels go on screen at once where the window can take
+    // them so, else through a repaint of just them.
     constexpr qint64 kBandBytes = 256 * 1024;
-    QRegion changed;
-    QImage band;
     for (const QRect& box : area) {
         const int rows = int(std::max<qint64>(1, kBandBytes / (4 * qint64(box.width()))));
         for (int top = box.top(); top <= box.bottom(); top += rows) {
             const QRect part(box.left(), top, box.width(), std::min(rows, box.bottom() + 1 - top));
-            if (band.size() != part.size()) band = QImage(part.size(), shown->format());
-            QPainter p(&band);
+            if (band_.size() != part.size() || band_.format() != shown->format())
+                band_ = QImage(part.size(), shown->format());
+            QPainter p(&band_);
             p.translate(-part.topLeft());
             painter_.paint(p, QRegion(part), rect());
             p.end();
-            changed += changedPixels(*shown, band, part.topLeft());
+            const QRegion changed = joined(changedPixels(*shown, band_, part.topLeft()), 1.3);
+            if (!present_.present(*shown, band_, part.topLeft(), changed)) update(changed);
         }
     }
-    update(joined(changed, 1.3));
 }
 
 const Control* GameWidget::controlAt(QPointF pos) const {

@@ -2,6 +2,7 @@
 #pragma once
 #include <QWidget>
 
+#include "direct_present.h"
 #include "first_pictures.h"
 #include "real_time_driver.h"
 #include "screen/game_screen.h"
@@ -41,17 +42,19 @@ private:
     // Repaints the pixels that the changes since the last call really changed, and no others.
     void settle();
     // What the window shows now, where it can be read: its backing store's image.
-    const QImage* shownImage();
+    QImage* shownImage();
 
     GameScreen& screen_;
     X11WindowServices* windows_;
     ScreenPainter painter_;
     RealTimeDriver driver_;
     FirstPictures firstPictures_;
+    DirectPresent present_{*this};
     const Control* pressed_ = nullptr;
     bool takesInput_ = true;
     bool painted_ = false;
     QRegion changed_; // the boxes of the changes not yet settled
+    QImage band_;     // where they are painted afresh to be compared
 
 };
 

@@ -1,0 +1,40 @@
+// Small changes put on screen at once: the fresh pixels go into the window's backing store and to the X server
+// in requests that want no answer.
+#pragma once
+#include <cstdint>
+
+#include <QImage>
+#include <QPoint>
+#include <QRegion>
+
+struct xcb_connection_t;
+class QWidget;
+
+namespace qzr::gui {
+
+// Qt's own way, a paint event and then a put through shared memory, first waits for the X server whenever the
+// new paint meets the last one, so that it never writes pixels the server may still be reading: a round trip
+// that wakes two threads at every tick of the clock. A few hundred changed pixels are cheaper to send.
+class DirectPresent {
+public:
+    explicit DirectPresent(QWidget& window) : window_(window) {}
+    ~DirectPresent();
+    DirectPresent(const DirectPresent&) = delete;
+    DirectPresent& operator=(const DirectPresent&) = delete;
+
+    // Copies `fresh` (the window's pixels from `at` on) into `shown` (the window's backing store) inside
+    // `region`, and sends those pixels to the window. False when this window cannot take them this way (not
+    // an X11 window, another pixel format): then nothing is done and the caller repaints as usual.
+    bool present(QImage& shown, const QImage& fresh, QPoint at, const QRegion& region);
+
+private:
+    bool ready(const QImage& shown);
+    void send(const QImage& shown, const QRect& rect);
+
+    QWidget& window_;
+    xcb_connection_t* connection_ = nullptr;
+    uint32_t drawable_ = 0, gc_ = 0;
+    uint8_t depth_ = 0;
+};
+
+} // namespace qzr::gui
