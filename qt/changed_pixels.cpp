@@ -1,6 +1,7 @@
 // Row by row comparison of 32-bit pixels; rows with the same runs are joined into one band of rectangles.
 #include "changed_pixels.h"
 
+#include <cstring>
 #include <vector>
 
 namespace qzr::gui {
@@ -18,6 +19,8 @@ struct Run {
 // `a` is a row of the shown image, `b` the fresh one's row that starts at x = `bx` of it.
 void runsOfRow(const quint32* a, const quint32* b, int bx, int left, int right, std::vector<Run>& runs) {
     runs.clear();
+    // Most rows of a changed box are as they were: one block compare says so.
+    if (std::memcmp(a + left, b + left - bx, size_t(right + 1 - left) * 4) == 0) return;
     for (int x = left; x <= right;) {
         if (a[x] == b[x - bx]) {
             ++x;

@@ -29,10 +29,6 @@ GameWidget::GameWidget(GameScreen& screen, X11WindowServices* windows)
         if (c.control) firstPictures_.forget(*c.control);
         const QRect area = painter_.dirtyArea(c, rect());
         if (!painted_) return update(area);
-        // A small box (the clock's) is compared pixel by pixel; a large one is repainted whole, since
-        // painting it twice to compare costs more than the pixels it would spare.
-        constexpr qint64 kComparedPixels = 100'000;
-        if (qint64(area.width()) * area.height() > kComparedPixels) return update(area);
         if (changed_.isEmpty()) QMetaObject::invokeMethod(this, &GameWidget::settle, Qt::QueuedConnection);
         changed_ += area;
     };
@@ -79,7 +75,8 @@ void GameWidget::settle() {
     // The boxes painted afresh, a band at a time, and compared with what the window shows: a caption whose
     // last digit changed repaints that digit. The changed pixels go on screen at once where the window can take
     // them so, else through a repaint of just them.
-    constexpr qint64 kBandBytes = 256 * 1024;
+    constexpr qint64 kBandBytes = 256 * 1024, kSentBytes = 128 * 1024;
+    qint64 sent = 0;
     for (const QRect& box : area) {
         const int rows = int(std::max<qint64>(1, kBandBytes / (4 * qint64(box.width()))));
         for (int top = box.top(); top <= box.bottom(); top += rows) {
@@ -91,7 +88,12 @@ void GameWidget::settle() {
             painter_.paint(p, QRegion(part), rect());
             p.end();
             const QRegion changed = joined(changedPixels(*shown, band_, part.topLeft()), 1.3);
-            if (!present_.present(*shown, band_, part.topLeft(), changed)) update(changed);
+            qint64 bytes = 0;
+            for (const QRect& r : changed) bytes += qint64(r.width()) * r.height() * 4;
+            // Through the socket while the pixels fit in its buffer; a large change blocks on it, and goes
+            // better through the shared memory of a repaint.
+            sent += bytes;
+            if (sent > kSentBytes || !present_.present(*shown, band_, part.topLeft(), changed)) update(changed);
         }
     }
 }

@@ -22,6 +22,15 @@ namespace fs = std::filesystem;
 
 constexpr const char* kGameTitle = "Vitamora";
 
+// The box around the pixels added to it.
+struct QRectLike {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    void add(int x, int y) {
+        left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+    }
+    bool empty() const { return right < 0; }
+};
+
 void expectBlueScreen(int width, int height) {
     XServer x(width, height);
     ASSERT_TRUE(x.ok());
@@ -42,6 +51,36 @@ void expectBlueScreen(int width, int height) {
 TEST(EndToEnd, FullScreenOn1024x768ShowsTheBlueThemeAndEndsOnAKey) { expectBlueScreen(1024, 768); }
 
 TEST(EndToEnd, FullScreenOn1920x1080ShowsTheBlueThemeAndEndsOnAKey) { expectBlueScreen(1920, 1080); }
+
+// The first frame shows the texts at once and each picture as soon as it is made; after that only the clock
+// changes until the first game starts, and each of its ticks reaches the screen touching nothing else.
+TEST(EndToEnd, ThePicturesFollowTheFirstFrameAndTheClockTicksAloneUntilTheGameStarts) {
+    constexpr int kWidth = 1024, kHeight = 768;
+    XServer x(kWidth, kHeight);
+    ASSERT_TRUE(x.ok());
+    TestRun run("clock");
+    Process qzr({QZR_BINARY, "/S"}, run.env(x), run.err());
+    auto dark = [](int r, int g, int b) { return r + g + b < 60; }; // the black bars of the question panel
+    ASSERT_TRUE(eventually([&] { return x.share(0, 0, kWidth, kHeight, dark) > 0.05; }, 10s)) << run.errText();
+    // Screens 1.1 s apart until the first game is near (5 s after the load): at least one pair differs in
+    // the clock alone (the first pairs may still see pictures arrive).
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<unsigned long> before = x.pixels();
+    int clockOnly = 0;
+    while (std::chrono::steady_clock::now() - start < 3s) {
+        std::this_thread::sleep_for(1100ms); // the clock shows seconds: a tick comes within every 1.1 s
+        const std::vector<unsigned long> after = x.pixels();
+        ASSERT_EQ(after.size(), before.size());
+        QRectLike changed;
+        for (size_t p = 0; p < after.size(); ++p)
+            if (after[p] != before[p]) changed.add(int(p % kWidth), int(p / kWidth));
+        clockOnly += !changed.empty() && changed.top > kHeight * 3 / 4 && changed.right < kWidth / 2;
+        before = after;
+    }
+    EXPECT_GE(clockOnly, 1) << "the clock's ticks reach the screen and change nothing else";
+    x.pressKey("space");
+    EXPECT_EQ(qzr.wait(2s), 0) << run.errText();
+}
 
 TEST(EndToEnd, AClickOnExitEndsTheSaver) {
     XServer x(1024, 768);

@@ -120,6 +120,20 @@ double XServer::share(int x0, int y0, int w, int h, const std::function<bool(int
     return static_cast<double>(passing) / (static_cast<double>(w) * h);
 }
 
+std::vector<unsigned long> XServer::pixels() const {
+    Window root = DefaultRootWindow(display_);
+    XWindowAttributes a;
+    XGetWindowAttributes(display_, root, &a);
+    XImage* img = XGetImage(display_, root, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    std::vector<unsigned long> out;
+    if (!img) return out;
+    out.reserve(size_t(a.width) * a.height);
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) out.push_back(XGetPixel(img, x, y) & 0xffffff);
+    XDestroyImage(img);
+    return out;
+}
+
 void XServer::save(const std::string& path) const {
     Window root = DefaultRootWindow(display_);
     XWindowAttributes a;

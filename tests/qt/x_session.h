@@ -26,6 +26,8 @@ public:
     double share(int r, int g, int b) const;
     // Fraction of the pixels of a rectangle whose colour passes `test`.
     double share(int x, int y, int w, int h, const std::function<bool(int r, int g, int b)>& test) const;
+    // The whole screen, one 0xRRGGBB value a pixel, row after row.
+    std::vector<unsigned long> pixels() const;
     void pressKey(const char* keysym);
     void click(int x, int y);
     void move(int x, int y);
