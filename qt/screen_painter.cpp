@@ -53,15 +53,16 @@ void ScreenPainter::paint(QPainter& p, const QRegion& region, const QRect& windo
         for (const auto& [c, controlBox] : reaching)
             if (controlBox.intersects(box)) paintControl(p, *c);
     }
-    dropHidden();
+    dropHidden(window);
 }
 
-void ScreenPainter::dropHidden() const {
+void ScreenPainter::dropHidden(const QRect& window) const {
     std::set<QString> shown;
     for (const Control* c : form_.controls())
         if (c->kind() == Kind::Image && c->shown() && !c->picture().empty())
             shown.insert(ShownPictures::key(QString::fromStdString(c->picture()), pixelsOf(*c).toAlignedRect().size()));
-    pictures_.keepOnly(shown);
+    // A quarter of the window's pixels: the pictures a question shows and hides again.
+    pictures_.keepOnly(shown, qint64(window.width()) * window.height());
 }
 
 void ScreenPainter::paintImage(QPainter& p, const Control& c, const QRectF& r) const {

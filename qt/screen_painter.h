@@ -33,7 +33,7 @@ private:
     double px(double twips) const;
     QRectF pixels(const Bounds& windowBox) const;
     QRectF pixelsOf(const Control& c) const;
-    void dropHidden() const;
+    void dropHidden(const QRect& window) const;
     void paintControl(QPainter& p, const Control& c) const;
     void paintImage(QPainter& p, const Control& c, const QRectF& r) const;
     void paintLabel(QPainter& p, const Control& c, const QRectF& r) const;

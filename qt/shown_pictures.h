@@ -1,7 +1,9 @@
-// The pictures on the game screen, each made once at the size it shows at and dropped once nothing shows it.
+// The pictures on the game screen, each made once at the size it shows at; of those no longer shown, the most
+// recently shown are kept within a small budget (a bar turns gold and back at every question).
 #pragma once
 #include <map>
 #include <set>
+#include <vector>
 
 #include <QImage>
 #include <QSize>
@@ -18,14 +20,20 @@ public:
     // a null image for a name the stock does not know.
     const QImage& get(const QString& name, QSize size);
     // A picture made elsewhere (ahead of its first showing).
-    void put(const QString& name, QSize size, QImage image) { kept_[key(name, size)] = std::move(image); }
-    // Drops every picture whose key is not in `shown`.
-    void keepOnly(const std::set<QString>& shown);
+    void put(const QString& name, QSize size, QImage image) { kept_[key(name, size)] = {std::move(image), ++clock_}; }
+    // Keeps the pictures whose keys are in `shown`, and of the others the most recently shown while together
+    // they take at most `spareBytes`.
+    void keepOnly(const std::set<QString>& shown, qint64 spareBytes);
 
     qint64 bytes() const;
 
 private:
-    std::map<QString, QImage> kept_;
+    struct Kept {
+        QImage image;
+        quint64 shown = 0; // when it was last shown, counted in calls
+    };
+    std::map<QString, Kept> kept_;
+    quint64 clock_ = 0;
 };
 
 // Makes the stock picture `name` at `size` in Qt's pool of threads and waits for it. Qt's raster engine hands
