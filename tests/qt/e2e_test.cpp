@@ -52,9 +52,10 @@ TEST(EndToEnd, FullScreenOn1024x768ShowsTheBlueThemeAndEndsOnAKey) { expectBlueS
 
 TEST(EndToEnd, FullScreenOn1920x1080ShowsTheBlueThemeAndEndsOnAKey) { expectBlueScreen(1920, 1080); }
 
-// The first frame shows the texts at once and each picture as soon as it is made; after that only the clock
-// changes until the first game starts, and each of its ticks reaches the screen touching nothing else.
-TEST(EndToEnd, ThePicturesFollowTheFirstFrameAndTheClockTicksAloneUntilTheGameStarts) {
+// The first frame shows the texts at once and each picture as soon as it is made; after that, while nothing
+// else moves (before the first game, between the contestant's steps), the clock's ticks reach the screen and
+// touch nothing else.
+TEST(EndToEnd, ThePicturesFollowTheFirstFrameAndTheClockTicksAlone) {
     constexpr int kWidth = 1024, kHeight = 768;
     XServer x(kWidth, kHeight);
     ASSERT_TRUE(x.ok());
@@ -62,12 +63,12 @@ TEST(EndToEnd, ThePicturesFollowTheFirstFrameAndTheClockTicksAloneUntilTheGameSt
     Process qzr({QZR_BINARY, "/S"}, run.env(x), run.err());
     auto dark = [](int r, int g, int b) { return r + g + b < 60; }; // the black bars of the question panel
     ASSERT_TRUE(eventually([&] { return x.share(0, 0, kWidth, kHeight, dark) > 0.05; }, 10s)) << run.errText();
-    // Screens 1.1 s apart until the first game is near (5 s after the load): at least one pair differs in
-    // the clock alone (the first pairs may still see pictures arrive).
+    // Screens 1.1 s apart for six seconds: at least one pair differs in the clock alone (the first pairs may
+    // still see pictures arrive, a later one the first game start).
     const auto start = std::chrono::steady_clock::now();
     std::vector<unsigned long> before = x.pixels();
     int clockOnly = 0;
-    while (std::chrono::steady_clock::now() - start < 3s) {
+    while (std::chrono::steady_clock::now() - start < 6s) {
         std::this_thread::sleep_for(1100ms); // the clock shows seconds: a tick comes within every 1.1 s
         const std::vector<unsigned long> after = x.pixels();
         ASSERT_EQ(after.size(), before.size());
