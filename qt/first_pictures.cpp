@@ -42,7 +42,7 @@ void FirstPictures::makeNext() {
     busy_ = true;
     idle_.acquire();
     QThreadPool::globalInstance()->start([this, name = w.name, size = w.box.size(), gen = generation_] {
-        QImage image = art::renderPart(name, size, QRect(QPoint(), size));
+        QImage image = art::render(name, size);
         QMetaObject::invokeMethod(this, [=, this] { pictureMade(gen, image); }, Qt::QueuedConnection);
         idle_.release();
     });

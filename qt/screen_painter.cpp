@@ -61,7 +61,7 @@ void ScreenPainter::dropHidden(const QRect& window) const {
     for (const Control* c : form_.controls())
         if (c->kind() == Kind::Image && c->shown() && !c->picture().empty())
             shown.insert(ShownPictures::key(QString::fromStdString(c->picture()), pixelsOf(*c).toAlignedRect().size()));
-    // A quarter of the window's pixels: the pictures a question shows and hides again.
+    // A quarter of the window's bytes for hidden pictures: those a question shows and hides again.
     pictures_.keepOnly(shown, qint64(window.width()) * window.height());
 }
 

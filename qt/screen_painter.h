@@ -27,7 +27,6 @@ public:
     std::function<bool(QPainter&, const Control&, const QRectF&)> drawImage;
     // Keeps a picture made elsewhere for the control that shows it.
     void keepPicture(const QString& name, QSize size, QImage image) { pictures_.put(name, size, std::move(image)); }
-    qint64 pictureBytes() const { return pictures_.bytes(); }
 
 private:
     double px(double twips) const;

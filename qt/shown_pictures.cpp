@@ -44,13 +44,12 @@ qint64 ShownPictures::bytes() const {
 }
 
 QImage makePicture(const QString& name, QSize size) {
-    const QRect whole(QPoint(), size);
     QThreadPool* pool = QThreadPool::globalInstance();
-    if (pool->contains(QThread::currentThread())) return art::renderPart(name, size, whole);
+    if (pool->contains(QThread::currentThread())) return art::render(name, size);
     QImage made;
     QSemaphore done;
     pool->start([&] {
-        made = art::renderPart(name, size, whole);
+        made = art::render(name, size);
         done.release();
     });
     done.acquire();

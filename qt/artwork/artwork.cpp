@@ -105,15 +105,12 @@ const Entry* find(const QString& name) {
   return it == index.constEnd() ? nullptr : &stock()[*it];
 }
 
-// The picture drawn at `size`, of which only `part` is kept: the painter is moved so that the part's corner
-// lands on the image's, and drawing outside it costs little since the raster engine clips it early.
-QImage render(const Entry& e, QSize size, QRect part) {
-  QImage img(part.size(), QImage::Format_ARGB32_Premultiplied);
+QImage draw(const Entry& e, QSize size) {
+  QImage img(size, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.translate(-part.topLeft());
   e.draw(p, QSizeF(size));
   p.end();
   return img;
@@ -130,17 +127,15 @@ QPixmap picture(const QString& name, QSize size) {
   const QString key = name + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
                       QString::number(size.height());
   if (const QPixmap* hit = cache.object(key)) return *hit;
-  QPixmap pm = QPixmap::fromImage(render(*e, size, QRect(QPoint(), size)));
+  QPixmap pm = QPixmap::fromImage(draw(*e, size));
   const qint64 kib = qint64(size.width()) * size.height() * 4 / 1024 + 1;
   cache.insert(key, new QPixmap(pm), kib); // a picture larger than the whole budget is drawn, not kept
   return pm;
 }
 
-QImage renderPart(const QString& name, QSize size, QRect part) {
+QImage render(const QString& name, QSize size) {
   const Entry* e = find(name);
-  part &= QRect(QPoint(), size);
-  if (!e || part.isEmpty()) return QImage();
-  return render(*e, size, part);
+  return e && !size.isEmpty() ? draw(*e, size) : QImage();
 }
 
 QSize designSize(const QString& name) {

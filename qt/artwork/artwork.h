@@ -2,16 +2,14 @@
 #pragma once
 #include <QImage>
 #include <QPixmap>
-#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 namespace art {
 // The picture `name` drawn at `size` device pixels; cached per (name, size). An unknown name gives a null pixmap.
 QPixmap picture(const QString& name, QSize size);
-// Only the part `part` (in the picture's own pixels) of the picture `name` drawn at `size`, not cached: the
-// same pixels the whole picture has there. A null image for an unknown name or an empty part.
-QImage renderPart(const QString& name, QSize size, QRect part);
+// The picture `name` drawn at `size`, not cached (any thread may call it); a null image for an unknown name.
+QImage render(const QString& name, QSize size);
 // The size the picture was designed for, in pixels (e.g. 318 x 60 for the answer bars).
 QSize designSize(const QString& name);
 // Every stock name, in a stable order (game screen stock first, then the About box pictures).

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -88,10 +87,3 @@ TEST(CaptionLayout, AtEverySizeAButtonCaptionSitsWhereDrawTextPutsIt) {
 
 } // namespace
 } // namespace qzr::gui
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

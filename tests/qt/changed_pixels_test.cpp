@@ -2,7 +2,6 @@
 // repaints no more than the letters that changed.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -112,10 +111,3 @@ TEST(ChangedPixels, TheClockTickingRepaintsOnlyTheLettersThatChange) {
 
 } // namespace
 } // namespace qzr::gui
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

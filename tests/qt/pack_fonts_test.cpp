@@ -2,7 +2,6 @@
 // without a font for its script would show as empty boxes.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -61,10 +60,3 @@ TEST(PackFontsTest, EveryTextOfTheSamplePackDrawsInTheQuestionAndAnswerFonts) {
 
 } // namespace
 } // namespace qzr::gui
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,7 +1,6 @@
 // The game screen's painter: captions keep to their labels' boxes, and repainting a change's area is exact.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QFontMetricsF>
@@ -202,10 +201,3 @@ TEST(ScreenPainter, TheWindowsColourRepaintsTheWholeWindow) {
 
 } // namespace
 } // namespace qzr::gui
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

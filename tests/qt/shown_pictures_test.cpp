@@ -2,7 +2,6 @@
 // their budget.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 
 #include "shown_pictures.h"
 
@@ -46,10 +45,3 @@ TEST(ShownPictures, AnUnknownNameGivesNoPicture) {
 
 } // namespace
 } // namespace qzr::gui
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
