@@ -1,22 +1,26 @@
-// One picture at a time in Qt's pool of threads; the screen thread only shows what is ready.
+// One band at a time in Qt's pool of threads; the screen thread only shows what is ready.
 #include "first_pictures.h"
 
 #include <QThreadPool>
 
-#include "artwork/artwork.h"
+#include "picture_bands.h"
 
 namespace qzr::gui {
 
-FirstPictures::FirstPictures(std::function<void(const QString&, const QRect&, QImage)> made)
-    : made_(std::move(made)) {}
+FirstPictures::FirstPictures(Made made) : made_(std::move(made)) {}
 
 FirstPictures::~FirstPictures() {
-    idle_.acquire(); // a picture still being made posts to this object: wait for it; the post dies with it
+    idle_.acquire(); // a band still being made posts to this object: wait for it; the post dies with it
 }
 
-bool FirstPictures::draw(const Control& c, const QRectF& box) {
-    for (const Waiting& w : waiting_)
-        if (w.control == &c) return true;
+bool FirstPictures::draw(QPainter& p, const Control& c, const QRectF& box) {
+    for (const Waiting& w : waiting_) {
+        if (w.control != &c) continue;
+        if (w.ready == 0) return true;
+        p.setClipRect(QRect(w.box.left(), w.box.top(), w.box.width(), w.ready * PictureBands::kRows),
+                      Qt::IntersectClip);
+        return false;
+    }
     if (!collecting_) return false;
     waiting_.push_back({&c, QString::fromStdString(c.picture()), box.toAlignedRect()});
     return true;
@@ -41,20 +45,30 @@ void FirstPictures::makeNext() {
     const Waiting& w = waiting_.front();
     busy_ = true;
     idle_.acquire();
-    QThreadPool::globalInstance()->start([this, name = w.name, size = w.box.size(), gen = generation_] {
-        QImage image = art::render(name, size);
-        QMetaObject::invokeMethod(this, [=, this] { pictureMade(gen, image); }, Qt::QueuedConnection);
+    QThreadPool::globalInstance()->start([this, name = w.name, size = w.box.size(), index = w.ready, gen = generation_] {
+        QImage band = PictureBands::make(name, size, index);
+        QMetaObject::invokeMethod(this, [=, this] { bandMade(gen, band); }, Qt::QueuedConnection);
         idle_.release();
     });
 }
 
-void FirstPictures::pictureMade(int generation, QImage image) {
+void FirstPictures::bandMade(int generation, QImage band) {
     busy_ = false;
     if (generation == generation_ && !waiting_.empty()) {
-        const Waiting w = waiting_.front();
-        waiting_.erase(waiting_.begin());
-        ++generation_;
-        made_(w.name, w.box, std::move(image));
+        Waiting& w = waiting_.front();
+        const Waiting shown = w;
+        const bool known = !band.isNull();
+        const bool last = !known || ++w.ready == PictureBands::count(w.box.size());
+        if (last) {
+            waiting_.erase(waiting_.begin());
+            ++generation_;
+        }
+        if (known) {
+            const QRect rows = PictureBands::band(shown.box.size(), shown.ready).translated(shown.box.topLeft());
+            made_(shown.name, shown.box.size(), shown.ready, std::move(band), rows);
+        } else {
+            made_(shown.name, shown.box.size(), -1, {}, shown.box);
+        }
     }
     makeNext();
 }

@@ -16,9 +16,9 @@ namespace qzr::gui {
 GameWidget::GameWidget(GameScreen& screen, X11WindowServices* windows)
     : screen_(screen), windows_(windows), painter_(screen.form(), screen.dpi()),
       driver_([this](int64_t ms) { screen_.advanceTo(ms); }, [this] { return screen_.nextWake(); }),
-      firstPictures_([this](const QString& name, const QRect& box, QImage image) {
-          painter_.keepPicture(name, box.size(), std::move(image));
-          repaint(box);
+      firstPictures_([this](const QString& name, QSize size, int index, QImage band, const QRect& area) {
+          if (index >= 0) painter_.keepBand(name, size, index, std::move(band));
+          repaint(area);
       }) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -33,8 +33,8 @@ GameWidget::GameWidget(GameScreen& screen, X11WindowServices* windows)
         changed_ += area;
     };
     screen_.watch(std::move(watcher));
-    painter_.drawImage = [this](QPainter&, const Control& c, const QRectF& box) {
-        return firstPictures_.draw(c, box);
+    painter_.drawImage = [this](QPainter& p, const Control& c, const QRectF& box) {
+        return firstPictures_.draw(p, c, box);
     };
 }
 
@@ -81,19 +81,20 @@ void GameWidget::settle() {
         const int rows = int(std::max<qint64>(1, kBandBytes / (4 * qint64(box.width()))));
         for (int top = box.top(); top <= box.bottom(); top += rows) {
             const QRect part(box.left(), top, box.width(), std::min(rows, box.bottom() + 1 - top));
-            if (band_.size() != part.size() || band_.format() != shown->format())
-                band_ = QImage(part.size(), shown->format());
-            QPainter p(&band_);
+            // One buffer for every band: a box of another size is not a fresh allocation, page faults and all.
+            if (!bandBytes_) bandBytes_ = std::make_unique<uchar[]>(kBandBytes);
+            QImage band(bandBytes_.get(), part.width(), part.height(), part.width() * 4, shown->format());
+            QPainter p(&band);
             p.translate(-part.topLeft());
             painter_.paint(p, QRegion(part), rect());
             p.end();
-            const QRegion changed = joined(changedPixels(*shown, band_, part.topLeft()), 1.3);
+            const QRegion changed = joined(changedPixels(*shown, band, part.topLeft()), 1.3);
             qint64 bytes = 0;
             for (const QRect& r : changed) bytes += qint64(r.width()) * r.height() * 4;
             // Through the socket while the pixels fit in its buffer; a large change blocks on it, and goes
             // better through the shared memory of a repaint.
             sent += bytes;
-            if (sent > kSentBytes || !present_.present(*shown, band_, part.topLeft(), changed)) update(changed);
+            if (sent > kSentBytes || !present_.present(*shown, band, part.topLeft(), changed)) update(changed);
         }
     }
 }

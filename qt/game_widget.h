@@ -1,5 +1,7 @@
 // The game screen's window: shows a running game screen, hands it a person's input and drives it in real time.
 #pragma once
+#include <memory>
+
 #include <QWidget>
 
 #include "direct_present.h"
@@ -54,7 +56,7 @@ private:
     bool takesInput_ = true;
     bool painted_ = false;
     QRegion changed_; // the boxes of the changes not yet settled
-    QImage band_;     // where they are painted afresh to be compared
+    std::unique_ptr<uchar[]> bandBytes_; // where they are painted afresh to be compared
 
 };
 

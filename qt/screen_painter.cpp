@@ -1,7 +1,6 @@
 // Painting in stacking order with repaints limited to what changed.
 #include "screen_painter.h"
 
-#include <set>
 #include <vector>
 
 #include "caption_layout.h"
@@ -45,6 +44,9 @@ void ScreenPainter::paint(QPainter& p, const QRegion& region, const QRect& windo
         const QRectF box = pixelsOf(*c);
         if (box.intersects(bound)) reaching.emplace_back(c, box);
     }
+    // The picture bands under the captions that change at every question, not whole pictures: a sixteenth of
+    // the window's bytes.
+    pictures_.setBudget(qint64(window.width()) * window.height() / 4);
     const QColor back = toQColor(form_.backColor());
     for (const QRect& rect : area) {
         p.setClipRect(rect);
@@ -53,16 +55,6 @@ void ScreenPainter::paint(QPainter& p, const QRegion& region, const QRect& windo
         for (const auto& [c, controlBox] : reaching)
             if (controlBox.intersects(box)) paintControl(p, *c);
     }
-    dropHidden(window);
-}
-
-void ScreenPainter::dropHidden(const QRect& window) const {
-    std::set<QString> shown;
-    for (const Control* c : form_.controls())
-        if (c->kind() == Kind::Image && c->shown() && !c->picture().empty())
-            shown.insert(ShownPictures::key(QString::fromStdString(c->picture()), pixelsOf(*c).toAlignedRect().size()));
-    // A quarter of the window's bytes for hidden pictures: those a question shows and hides again.
-    pictures_.keepOnly(shown, qint64(window.width()) * window.height());
 }
 
 void ScreenPainter::paintImage(QPainter& p, const Control& c, const QRectF& r) const {
@@ -71,9 +63,8 @@ void ScreenPainter::paintImage(QPainter& p, const Control& c, const QRectF& r) c
     const QRect target = r.toAlignedRect();
     if (target.isEmpty()) return;
     if (p.device() && p.device()->devicePixelRatioF() != 1.0) return drawPicture(p, name, r);
-    const QImage& image = pictures_.get(name, target.size());
-    if (image.isNull()) return drawPicture(p, name, r); // a name the stock does not know
-    p.drawImage(target.topLeft(), image);
+    const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : target;
+    if (!pictures_.draw(p, name, target, clip)) drawPicture(p, name, r); // a name the stock does not know
 }
 
 void ScreenPainter::paintControl(QPainter& p, const Control& c) const {

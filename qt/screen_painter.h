@@ -9,7 +9,7 @@
 
 #include "caption_cache.h"
 #include "forms/control.h"
-#include "shown_pictures.h"
+#include "picture_bands.h"
 
 namespace qzr::gui {
 
@@ -25,14 +25,15 @@ public:
     // Lets the window draw an Image control its own way (a picture that is still being made); it returns
     // false for one to be drawn as usual.
     std::function<bool(QPainter&, const Control&, const QRectF&)> drawImage;
-    // Keeps a picture made elsewhere for the control that shows it.
-    void keepPicture(const QString& name, QSize size, QImage image) { pictures_.put(name, size, std::move(image)); }
+    // Keeps a band of a picture made elsewhere, for the control that shows the picture at `size`.
+    void keepBand(const QString& name, QSize size, int index, QImage band) {
+        pictures_.put(name, size, index, std::move(band));
+    }
 
 private:
     double px(double twips) const;
     QRectF pixels(const Bounds& windowBox) const;
     QRectF pixelsOf(const Control& c) const;
-    void dropHidden(const QRect& window) const;
     void paintControl(QPainter& p, const Control& c) const;
     void paintImage(QPainter& p, const Control& c, const QRectF& r) const;
     void paintLabel(QPainter& p, const Control& c, const QRectF& r) const;
@@ -40,7 +41,7 @@ private:
 
     const Form& form_;
     double dpi_;
-    mutable ShownPictures pictures_;
+    mutable PictureBands pictures_;
     // Laying text out is most of the painting work; a repaint draws the lines kept from the last one.
     mutable CaptionCache captions_;
 };

@@ -133,9 +133,15 @@ QPixmap picture(const QString& name, QSize size) {
   return pm;
 }
 
-QImage render(const QString& name, QSize size) {
+bool draw(QPainter& p, const QString& name, QSize size) {
   const Entry* e = find(name);
-  return e && !size.isEmpty() ? draw(*e, size) : QImage();
+  if (!e || size.isEmpty()) return false;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  e->draw(p, QSizeF(size));
+  p.restore();
+  return true;
 }
 
 QSize designSize(const QString& name) {

@@ -127,10 +127,14 @@ TEST(ScreenPainter, RepaintingAChangesAreaGivesTheSamePictureAsRepaintingEveryth
         {"a label hidden", [](Control& l, Control&, Control&) { l.setVisible(false); }, true},
         {"a shape under the label hidden", [](Control&, Control& s, Control&) { s.setVisible(false); }, false},
         {"a button's caption", [](Control&, Control&, Control& b) { b.setCaption("Cancel"); }, false},
+        {"a caption over a picture", [](Control& l, Control&, Control&) { l.setCaption("Rs. 1 crore"); }, true},
+        {"a picture under a caption changed", [](Control&, Control& s, Control&) { s.setPicture("ImgYellow"); }, false},
     };
     for (const auto& c : cases) {
         Window w;
-        Control& shape = w.add("shape", Kind::Shape, {150, 150, 900, 600}).colors({}, {255, 255, 0});
+        Control& shape = std::string(c.what).find("picture") == std::string::npos
+                             ? w.add("shape", Kind::Shape, {150, 150, 900, 600}).colors({}, {255, 255, 0})
+                             : w.add("bar", Kind::Image, {150, 150, 2600, 900}).pic("ImgBlue");
         Control& l = w.label({300, 300, 1830, 735}, kLong);
         Control& button = w.add("button", Kind::Button, {2100, 1050, 675, 375})
                               .init("OK", true)

@@ -1,0 +1,46 @@
+// The game screen's pictures, made in bands of a few whole rows. A band is always drawn alone and the same
+// way, so a band made again matches its neighbours to the last bit (drawing a picture whole, or with any
+// other clip, can differ from it by a level or two here and there), and a repaint under a caption makes only
+// the bands it meets. The bands most recently drawn are kept within a budget of bytes; no picture is ever
+// held whole.
+#pragma once
+#include <functional>
+
+#include <QCache>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+namespace qzr::gui {
+
+// Runs `work` in Qt's pool of threads and waits for it (at once when called there).
+void onPoolThread(const std::function<void()>& work);
+
+class PictureBands {
+public:
+    // A band's height: small enough that Qt fills it on the calling thread and a caption's repaint makes
+    // little more than the rows it covers.
+    static constexpr int kRows = 16;
+    // The rows of band `index` of a picture of `size`, in the picture's pixels.
+    static QRect band(QSize size, int index);
+    static int count(QSize size) { return (size.height() + kRows - 1) / kRows; }
+    // Band `index` of the stock picture `name` at `size`; any thread may call it. Null for an unknown name.
+    static QImage make(const QString& name, QSize size, int index);
+
+    explicit PictureBands(qint64 budgetBytes = 0);
+
+    // Draws the picture `name`, made at `box`'s size, at `box` where it meets `clip` (both in `p`'s
+    // coordinates, which must be whole device pixels); false for a name the stock does not know.
+    bool draw(QPainter& p, const QString& name, const QRect& box, const QRect& clip);
+    // Keeps a band made elsewhere.
+    void put(const QString& name, QSize size, int index, QImage band);
+    // The most the kept bands may take; the least recently drawn go first.
+    void setBudget(qint64 bytes) { kept_.setMaxCost(bytes); }
+    qint64 bytes() const { return kept_.totalCost(); }
+
+private:
+    QCache<QString, QImage> kept_; // cost: bytes
+};
+
+} // namespace qzr::gui

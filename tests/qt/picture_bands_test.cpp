@@ -1,0 +1,94 @@
+// Pictures made in bands of rows: a repaint of any part gives the pixels the first drawing gave, whatever is
+// kept, and what is kept stays within its budget.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include "picture_bands.h"
+
+namespace qzr::gui {
+namespace {
+
+const QColor kWindow(64, 64, 192);
+
+// The picture drawn at `box` on a window-coloured 600 x 400 image, where it meets `clip`.
+void drawOn(QImage& image, PictureBands& bands, const QString& name, const QRect& box, const QRect& clip) {
+    QPainter p(&image);
+    p.setClipRect(clip);
+    p.fillRect(clip, kWindow);
+    ASSERT_TRUE(bands.draw(p, name, box, clip)) << name.toStdString();
+}
+
+TEST(PictureBands, RepaintingAnyPartGivesThePixelsOfTheFirstDrawing) {
+    const struct {
+        const char* name;
+        QRect box;
+    } cases[] = {
+        {"ImgBlue", {13, 40, 441, 43}},      // an answer bar, its edge rows in bands of their own
+        {"Imageblue", {0, 100, 600, 77}},    // the question bar, across the whole window
+        {"Image6", {71, 3, 330, 211}},       // the host, many bands
+        {"bcrore", {500, 300, 91, 57}},      // the logo, a band and a bit
+        {"Image15(4)", {150, 120, 357, 201}} // a celebration frame
+    };
+    QRandomGenerator random(17);
+    for (const auto& c : cases) {
+        PictureBands first(1 << 20);
+        QImage whole(600, 400, QImage::Format_RGB32);
+        drawOn(whole, first, c.name, c.box, whole.rect());
+        for (qint64 budget : {qint64(0), qint64(1) << 20}) { // nothing kept, or every band kept
+            PictureBands bands(budget);
+            QImage image = whole.copy();
+            for (int i = 0; i < 12; ++i) {
+                const QPoint corner(random.bounded(600), random.bounded(400));
+                const QRect clip = QRect(corner, QSize(1 + random.bounded(200), 1 + random.bounded(120))) & image.rect();
+                drawOn(image, bands, c.name, c.box, clip);
+                ASSERT_EQ(image, whole) << c.name << " repainted at " << clip.x() << "," << clip.y() << " "
+                                        << clip.width() << "x" << clip.height() << ", budget " << budget;
+            }
+            EXPECT_LE(bands.bytes(), budget) << c.name;
+        }
+    }
+}
+
+TEST(PictureBands, ABandMadeOnAnotherThreadIsTheBandMadeHere) {
+    const QSize size(330, 211);
+    for (int index : {0, 6, PictureBands::count(size) - 1}) {
+        QImage there;
+        std::thread([&] { there = PictureBands::make("Image6", size, index); }).join();
+        EXPECT_EQ(there, PictureBands::make("Image6", size, index)) << "band " << index;
+        EXPECT_EQ(there.size(), PictureBands::band(size, index).size());
+    }
+}
+
+TEST(PictureBands, TheLeastRecentlyDrawnGoFirstWhenTheBudgetIsFull) {
+    const QSize size(100, 40); // three bands: 6,400 + 6,400 + 3,200 bytes
+    ASSERT_EQ(PictureBands::count(size), 3);
+    PictureBands bands(6400 * 2);
+    QImage image(200, 100, QImage::Format_RGB32);
+    QPainter p(&image);
+    const QRect box(QPoint(0, 0), size);
+    bands.draw(p, "ImgBlue", box, box);                        // all three made; the first does not fit
+    EXPECT_EQ(bands.bytes(), 6400 + 3200);
+    bands.draw(p, "ImgRed", box, QRect(0, 0, 100, 16));         // ImgRed's first band pushes out ImgBlue's second
+    EXPECT_EQ(bands.bytes(), 6400 + 3200);
+    bands.setBudget(0);
+    EXPECT_EQ(bands.bytes(), 0);
+}
+
+TEST(PictureBands, AnUnknownNameDrawsNothingAndSaysSo) {
+    PictureBands bands(1 << 20);
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(kWindow);
+    const QImage before = image.copy();
+    QPainter p(&image);
+    EXPECT_FALSE(bands.draw(p, "ImgPurple", QRect(10, 10, 100, 40), image.rect()));
+    p.end();
+    EXPECT_EQ(image, before);
+    EXPECT_EQ(bands.bytes(), 0);
+}
+
+} // namespace
+} // namespace qzr::gui
