@@ -1,5 +1,6 @@
 // qzr: the screen saver program. The command line picks the run mode; the core does the rest.
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,6 +168,9 @@ int runHack(int argc, char** argv, const std::vector<std::string>& args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Picture bands and other blocks of 64 KiB and more are mapped on their own and handed back when freed,
+    // rather than left in a thread's heap: a saver that runs all night keeps only what it uses.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     const std::vector<std::string> args = ourArguments(argc, argv);
     if (!args.empty() && args[0] == "--check-questions") return checkQuestions({args.begin() + 1, args.end()});
     if (qzr::host::isHackCommandLine(args)) return runHack(argc, argv, args);
