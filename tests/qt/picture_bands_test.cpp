@@ -1,12 +1,19 @@
 // Pictures made in bands of rows: a repaint of any part gives the pixels the first drawing gave, whatever is
-// kept, and what is kept stays within its budget.
+// kept, and what is kept stays within its budget; the first frame's pictures arrive band by band.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <thread>
+#include <vector>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QRandomGenerator>
 
+#include "first_pictures.h"
+#include "forms/control.h"
 #include "picture_bands.h"
 
 namespace qzr::gui {
@@ -88,6 +95,98 @@ TEST(PictureBands, AnUnknownNameDrawsNothingAndSaysSo) {
     p.end();
     EXPECT_EQ(image, before);
     EXPECT_EQ(bands.bytes(), 0);
+}
+
+} // namespace
+} // namespace qzr::gui
+
+namespace qzr::gui {
+namespace {
+
+struct OneImage : Form {
+    OneImage() : Form("w") { setBackColor({64, 64, 192}); }
+    Control& image(const char* name, Bounds twips, const char* picture) {
+        owned.push_back(std::make_unique<Control>(*this, name, Kind::Image, twips));
+        return owned.back()->pic(picture);
+    }
+    std::vector<std::unique_ptr<Control>> owned;
+};
+
+// Events are handled until `done` holds or the pool has nothing left to deliver.
+void handleEventsUntil(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+}
+
+TEST(FirstPictures, APictureArrivesBandByBandAndARepaintMeanwhileDrawsOnlyTheArrivedRows) {
+    OneImage form;
+    const Control& bar = form.image("ImgA", {0, 0, 3000, 1500}, "ImgBlue");
+    const QRect box(10, 20, 300, 680); // 43 bands, arriving one per turn of events
+    struct Arrival {
+        int index;
+        QRect area;
+    };
+    std::vector<Arrival> arrived;
+    FirstPictures first([&](const QString& name, QSize size, int index, QImage band, const QRect& area) {
+        EXPECT_EQ(name, "ImgBlue");
+        EXPECT_EQ(size, box.size());
+        EXPECT_EQ(band, PictureBands::make(name, size, index)) << "band " << index;
+        arrived.push_back({index, area});
+    });
+    QImage canvas(400, 800, QImage::Format_RGB32);
+    {
+        QPainter p(&canvas);
+        first.collect();
+        EXPECT_TRUE(first.draw(p, bar, box)) << "the first frame leaves the picture out";
+    }
+    first.start();
+    const int bands = PictureBands::count(box.size());
+    handleEventsUntil([&] { return !arrived.empty(); });
+    ASSERT_LT(int(arrived.size()), bands);
+    {
+        QPainter p(&canvas);
+        p.setClipRect(canvas.rect());
+        EXPECT_FALSE(first.draw(p, bar, box)) << "the arrived rows are drawn";
+        EXPECT_EQ(p.clipBoundingRect().toAlignedRect(),
+                  QRect(10, 20, 300, int(arrived.size()) * PictureBands::kRows));
+    }
+    handleEventsUntil([&] { return int(arrived.size()) == bands; });
+    ASSERT_EQ(int(arrived.size()), bands);
+    for (int i = 0; i < bands; ++i) {
+        EXPECT_EQ(arrived[i].index, i);
+        EXPECT_EQ(arrived[i].area, PictureBands::band(box.size(), i).translated(box.topLeft()));
+    }
+    QPainter p(&canvas);
+    EXPECT_FALSE(first.draw(p, bar, box));
+    EXPECT_FALSE(p.hasClipping()) << "a picture that has arrived is drawn whole";
+}
+
+TEST(FirstPictures, AControlThatChangesWhileItsPictureArrivesGetsNoMoreBands) {
+    OneImage form;
+    const Control& bar = form.image("ImgA", {0, 0, 3000, 1500}, "ImgBlue");
+    const Control& logo = form.image("Image12", {0, 0, 1000, 1000}, "bcrore");
+    std::vector<QString> arrived;
+    FirstPictures first([&](const QString& name, QSize, int, QImage, const QRect&) { arrived.push_back(name); });
+    QImage canvas(400, 200, QImage::Format_RGB32);
+    {
+        QPainter p(&canvas);
+        first.collect();
+        first.draw(p, bar, QRect(0, 0, 300, 70));
+        first.draw(p, logo, QRect(0, 100, 60, 40));
+    }
+    first.start();
+    handleEventsUntil([&] { return !arrived.empty(); });
+    first.forget(bar); // its change repaints it whole
+    const size_t before = arrived.size();
+    ASSERT_LT(before, 5u);
+    handleEventsUntil([&] { return arrived.size() == before + 3; });
+    std::vector<QString> expected(before, "ImgBlue");
+    expected.insert(expected.end(), 3, "bcrore");
+    EXPECT_EQ(arrived, expected) << "the bar's bands until it changed, then the logo's three";
+    QPainter p(&canvas);
+    EXPECT_FALSE(first.draw(p, bar, QRect(0, 0, 300, 70)));
+    EXPECT_FALSE(p.hasClipping());
 }
 
 } // namespace
