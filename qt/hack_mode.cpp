@@ -2,8 +2,9 @@
 #include "hack_mode.h"
 
 #include <csignal>
-#include <iostream>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include <QApplication>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "console.h"
 #include "ini_settings_store.h"
 #include "real_clock.h"
 #include "screen_window.h"
@@ -48,8 +50,9 @@ int runHackMode(const host::HackOptions& options, const std::string& installBin,
     const unsigned long target = options.windowId ? *options.windowId : windows->daemonWindow();
     const auto size = windows->clientSize(static_cast<int64_t>(target));
     if (!size) {
-        std::cerr << "qzr: no window with id " << target << " (0x" << std::hex << target << std::dec
-                  << ") to draw in" << std::endl;
+        char hex[32];
+        std::snprintf(hex, sizeof hex, "%lx", target);
+        printError("qzr: no window with id " + std::to_string(target) + " (0x" + hex + ") to draw in");
         return 1;
     }
 
@@ -58,7 +61,7 @@ int runHackMode(const host::HackOptions& options, const std::string& installBin,
     SystemClock clock;
     const ScreenWindow::Shared shared{store, clock, QCoreApplication::applicationDirPath().toStdString(), installBin,
                                       installHack,
-                                      [](const std::string& line) { std::cerr << "qzr: " << line << std::endl; }};
+                                      [](const std::string& line) { printError("qzr: " + line); }};
     // A thumbnail is laid out as the preview of a screen ten times as wide and eight times as high.
     const bool thumbnail = size->width < kThumbnailWidth || size->height < kThumbnailHeight;
     const QSize layout = thumbnail ? QSize(size->width * 10, size->height * 8) : QSize(size->width, size->height);

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
+#include <cstdio>
 
 #include "file_lock.h"
 #include "ini_text.h"
@@ -36,11 +36,11 @@ std::string unsavedLine(const std::string& path, const std::string& why) {
 } // namespace
 
 void SettingsNotices::sayOnce(std::atomic<bool>& said, const std::string& line) {
-    if (!said.exchange(true)) out_ << line << std::endl;
+    if (!said.exchange(true)) say_(line);
 }
 
 SettingsNotices& SettingsNotices::standardError() {
-    static SettingsNotices notices(std::cerr);
+    static SettingsNotices notices([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     return notices;
 }
 

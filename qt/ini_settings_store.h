@@ -3,7 +3,7 @@
 #include <sys/types.h>
 
 #include <atomic>
-#include <iosfwd>
+#include <functional>
 #include <string>
 
 #include "settings_store.h"
@@ -13,7 +13,8 @@ namespace qzr::gui {
 // Tells each kind of settings trouble once: a saver runs for hours and must not fill a log with it.
 class SettingsNotices {
 public:
-    explicit SettingsNotices(std::ostream& out) : out_(out) {}
+    // `say` writes one line.
+    explicit SettingsNotices(std::function<void(const std::string&)> say) : say_(std::move(say)) {}
     // The file cannot be used at all: the defaults stand in and nothing is saved.
     void refused(const std::string& line) { sayOnce(refusedSaid_, line); }
     // A value could not be saved; the game goes on.
@@ -23,7 +24,7 @@ public:
 
 private:
     void sayOnce(std::atomic<bool>& said, const std::string& line);
-    std::ostream& out_;
+    std::function<void(const std::string&)> say_;
     std::atomic<bool> refusedSaid_{false}, unsavedSaid_{false};
 };
 

@@ -1,5 +1,4 @@
 // qzr: the screen saver program. The command line picks the run mode; the core does the rest.
-#include <iostream>
 #include <malloc.h>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include <X11/Xlib.h>
 
+#include "console.h"
 #include "dialogs/options_dialog.h"
 #include "hack_mode.h"
 #include "host/hack_options.h"
@@ -69,16 +69,16 @@ bool haveDisplay(const std::vector<std::string>& qtArgs) {
 
 int noDisplay() {
     const QByteArray name = qgetenv("DISPLAY");
-    std::cerr << "qzr: no display to show the screen saver on ("
-              << (name.isEmpty() ? std::string("DISPLAY is not set") : "cannot open display " + name.toStdString())
-              << ")" << std::endl;
+    qzr::gui::printError("qzr: no display to show the screen saver on (" +
+                         (name.isEmpty() ? std::string("DISPLAY is not set") : "cannot open display " + name.toStdString()) +
+                         ")");
     return 1;
 }
 
 // `qzr --check-questions FILE...`: the problems of question packs, before they go where the saver reads them.
 int checkQuestions(const std::vector<std::string>& files) {
     const auto report = qzr::questions::checkQuestionFiles(files);
-    for (const std::string& line : report.lines) (report.exitStatus == 2 ? std::cerr : std::cout) << line << '\n';
+    for (const std::string& line : report.lines) qzr::gui::printLine(report.exitStatus == 2 ? stderr : stdout, line);
     return report.exitStatus;
 }
 
@@ -86,7 +86,7 @@ int checkQuestions(const std::vector<std::string>& files) {
 class App : public qzr::host::Front {
 public:
     App() : shared_{store_, clock_, QCoreApplication::applicationDirPath().toStdString(), QZR_INSTALL_BINDIR,
-                    QZR_INSTALL_LIBEXECDIR, [](const std::string& line) { std::cerr << "qzr: " << line << std::endl; }} {}
+                    QZR_INSTALL_LIBEXECDIR, [](const std::string& line) { qzr::gui::printError("qzr: " + line); }} {}
 
     void showOptionsDialog() override { qzr::gui::showOptionsDialog(store_); }
 
@@ -116,7 +116,7 @@ public:
         box.exec();
     }
 
-    void printError(const std::string& line) override { std::cerr << line << std::endl; }
+    void printError(const std::string& line) override { qzr::gui::printError(line); }
 
     // The services the start-up routine asks before a screen exists; the first screen takes them over.
     X11WindowServices& windows() { return firstWindows_ ? *firstWindows_ : *screens_.front()->windows; }
@@ -141,8 +141,8 @@ class ConsoleFront : public qzr::host::Front {
 public:
     void showOptionsDialog() override {}
     void createGameScreen(bool) override {}
-    void showStopMessage(const std::string& text) override { std::cerr << "qzr: " << text << std::endl; }
-    void printError(const std::string& line) override { std::cerr << line << std::endl; }
+    void showStopMessage(const std::string& text) override { qzr::gui::printError("qzr: " + text); }
+    void printError(const std::string& line) override { qzr::gui::printError(line); }
 };
 
 std::vector<std::string> qtArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
@@ -151,11 +151,11 @@ int runHack(int argc, char** argv, const std::vector<std::string>& args) {
     std::string error;
     const auto options = qzr::host::parseHackOptions(args, error);
     if (!options) {
-        std::cerr << "qzr: " << error << std::endl;
+        qzr::gui::printError("qzr: " + error);
         return 2;
     }
     if (options->help) {
-        std::cout << qzr::host::hackUsage();
+        std::fputs(qzr::host::hackUsage().c_str(), stdout);
         return 0;
     }
     if (!haveDisplay(qtArguments(argc, argv))) return noDisplay();

@@ -1,6 +1,8 @@
 // Bands made on demand and kept while they are among the most recently drawn.
 #include "picture_bands.h"
 
+#include <malloc.h>
+
 #include <vector>
 
 #include <QSemaphore>
@@ -26,6 +28,7 @@ void onPoolThread(const std::function<void()>& work) {
     QSemaphore done;
     pool->start([&] {
         work();
+        malloc_trim(0); // the drawing's scratch memory in this thread's heap goes back to the system
         done.release();
     });
     done.acquire();

@@ -44,9 +44,11 @@ void ScreenPainter::paint(QPainter& p, const QRegion& region, const QRect& windo
         const QRectF box = pixelsOf(*c);
         if (box.intersects(bound)) reaching.emplace_back(c, box);
     }
-    // The picture bands under the captions that change at every question, not whole pictures: a sixteenth of
-    // the window's bytes.
-    pictures_.setBudget(qint64(window.width()) * window.height() / 4);
+    // The bands that play redraws: those under the captions that change at every question and at the host's
+    // commentary, and the bars that turn gold and back. Three eighths of the window's bytes hold them; the
+    // least recently drawn go first, so a picture drawn once and then left alone (the host, most of the time)
+    // makes room for them.
+    pictures_.setBudget(qint64(window.width()) * window.height() * 3 / 2);
     const QColor back = toQColor(form_.backColor());
     for (const QRect& rect : area) {
         p.setClipRect(rect);

@@ -2,7 +2,7 @@
 #include "host/game_window.h"
 
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <optional>
 
 #include "questions/merged_bank.h"
@@ -45,10 +45,9 @@ void driveCursor(WindowServices& windows, bool show) {
 }
 
 void getconfig(const std::string& programFolder) {
-    std::ifstream file(programFolder + "/config.txt");
-    if (!file) return;
-    (void)file.eof();
-    (void)file.eof();
+    // Opened and closed again, nothing read (C's files: the C++ streams would bring their locale machinery
+    // into every saver's memory for this alone).
+    if (std::FILE* file = std::fopen((programFolder + "/config.txt").c_str(), "r")) std::fclose(file);
 }
 
 bool installedFolder(const std::string& folder, const std::string& installBin, const std::string& installHack) {

@@ -111,7 +111,7 @@ struct Folder {
     }
     fs::path dir;
     std::ostringstream said;
-    SettingsNotices notices{said};
+    SettingsNotices notices{[this](const std::string& line) { said << line << '\n'; }};
 };
 
 TEST(IniSettingsStore, AFileOfAnEarlierVersionReadsAndOnlyTheChangedKeyIsRewritten) {
