@@ -17,7 +17,7 @@ GameWidget::GameWidget(GameScreen& screen, X11WindowServices* windows)
     : screen_(screen), windows_(windows), painter_(screen.form(), screen.dpi()),
       driver_([this](int64_t ms) { screen_.advanceTo(ms); }, [this] { return screen_.nextWake(); }),
       firstPictures_([this](const QString& name, QSize size, int index, QImage band, const QRect& area) {
-          if (index >= 0) painter_.keepBand(name, size, index, std::move(band));
+          if (index >= 0) painter_.keepBand(name, size, index, band);
           repaint(area);
       }) {
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -3,6 +3,7 @@
 
 #include <malloc.h>
 
+#include <memory>
 #include <vector>
 
 #include <QSemaphore>
@@ -58,35 +59,55 @@ bool PictureBands::draw(QPainter& p, const QString& name, const QRect& box, cons
     if (area.isEmpty()) return art::designSize(name).isValid();
     const QSize size = box.size();
     const int first = (area.top() - box.top()) / kRows, last = (area.bottom() - box.top()) / kRows;
-    std::vector<QImage> bands(last - first + 1);
+    std::vector<QImage> made(last - first + 1); // the bands made for this drawing
     std::vector<int> missing;
-    for (int i = first; i <= last; ++i) {
-        if (const QImage* kept = kept_.object(keyOf(name, size, i))) bands[i - first] = *kept;
-        else missing.push_back(i);
-    }
+    for (int i = first; i <= last; ++i)
+        if (!kept_.contains(keyOf(name, size, i))) missing.push_back(i);
     if (!missing.empty()) {
-        // Made together in Qt's pool of threads: Qt's raster engine hands large fills to that pool, and work
-        // that already runs there fills on its own thread, so the bands wake one thread once.
+        // Made and packed together in Qt's pool of threads: Qt's raster engine hands large fills to that
+        // pool, and work that already runs there fills on its own thread, so the bands wake one thread once.
+        std::vector<std::unique_ptr<PackedPixels>> packed(made.size());
         onPoolThread([&] {
-            for (int i : missing) bands[i - first] = make(name, size, i);
+            for (int i : missing) {
+                made[i - first] = make(name, size, i);
+                if (!made[i - first].isNull()) packed[i - first] = std::make_unique<PackedPixels>(made[i - first]);
+            }
         });
-        if (bands[missing.front() - first].isNull()) return false;
-        for (int i : missing) {
-            const QImage& band = bands[i - first];
-            kept_.insert(keyOf(name, size, i), new QImage(band), band.sizeInBytes()); // one over budget is not kept
-        }
+        if (made[missing.front() - first].isNull()) return false;
+        made_ += qint64(missing.size());
+        for (int i : missing) keep(keyOf(name, size, i), std::move(packed[i - first]));
     }
     for (int i = first; i <= last; ++i) {
         const QRect rows = band(size, i).translated(box.topLeft());
         const QRect part = rows & area;
-        p.drawImage(part.topLeft(), bands[i - first], part.translated(-rows.topLeft()));
+        const QRect source = part.translated(-rows.topLeft());
+        if (!made[i - first].isNull()) {
+            p.drawImage(part.topLeft(), made[i - first], source);
+        } else if (const PackedPixels* kept = kept_.object(keyOf(name, size, i))) {
+            // Unpacked into one reused buffer and drawn from there.
+            const QSize s = kept->size();
+            scratch_.resize(size_t(s.width()) * s.height());
+            kept->unpack(reinterpret_cast<uchar*>(scratch_.data()), qsizetype(s.width()) * 4);
+            const QImage image(reinterpret_cast<const uchar*>(scratch_.data()), s.width(), s.height(),
+                               qsizetype(s.width()) * 4, kept->format());
+            p.drawImage(part.topLeft(), image, source);
+        } else { // pushed out by the bands made just now: a budget smaller than one drawing
+            QImage again;
+            onPoolThread([&] { again = make(name, size, i); });
+            ++made_;
+            p.drawImage(part.topLeft(), again, source);
+        }
     }
     return true;
 }
 
-void PictureBands::put(const QString& name, QSize size, int index, QImage band) {
-    const qint64 bytes = band.sizeInBytes();
-    kept_.insert(keyOf(name, size, index), new QImage(std::move(band)), bytes);
+void PictureBands::put(const QString& name, QSize size, int index, const QImage& band) {
+    keep(keyOf(name, size, index), std::make_unique<PackedPixels>(band));
+}
+
+void PictureBands::keep(const QString& key, std::unique_ptr<PackedPixels> band) {
+    const qint64 bytes = band->bytes();
+    kept_.insert(key, band.release(), bytes); // one larger than the whole budget is not kept
 }
 
 } // namespace qzr::gui

@@ -1,16 +1,20 @@
 // The game screen's pictures, made in bands of a few whole rows. A band is always drawn alone and the same
 // way, so a band made again matches its neighbours to the last bit (drawing a picture whole, or with any
 // other clip, can differ from it by a level or two here and there), and a repaint under a caption makes only
-// the bands it meets. The bands most recently drawn are kept within a budget of bytes; no picture is ever
-// held whole.
+// the bands it meets. The bands most recently drawn are kept, packed, within a budget of bytes; no picture is
+// ever held whole.
 #pragma once
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <QCache>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QString>
+
+#include "packed_pixels.h"
 
 namespace qzr::gui {
 
@@ -34,13 +38,19 @@ public:
     // coordinates, which must be whole device pixels); false for a name the stock does not know.
     bool draw(QPainter& p, const QString& name, const QRect& box, const QRect& clip);
     // Keeps a band made elsewhere.
-    void put(const QString& name, QSize size, int index, QImage band);
+    void put(const QString& name, QSize size, int index, const QImage& band);
     // The most the kept bands may take; the least recently drawn go first.
     void setBudget(qint64 bytes) { kept_.setMaxCost(bytes); }
     qint64 bytes() const { return kept_.totalCost(); }
+    // How many bands were made here: the drawings the kept bands could not serve.
+    qint64 made() const { return made_; }
 
 private:
-    QCache<QString, QImage> kept_; // cost: bytes
+    void keep(const QString& key, std::unique_ptr<PackedPixels> band);
+
+    QCache<QString, PackedPixels> kept_; // cost: packed bytes
+    std::vector<quint32> scratch_;       // a kept band, unpacked to be drawn
+    qint64 made_ = 0;
 };
 
 } // namespace qzr::gui

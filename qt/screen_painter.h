@@ -26,8 +26,8 @@ public:
     // false for one to be drawn as usual.
     std::function<bool(QPainter&, const Control&, const QRectF&)> drawImage;
     // Keeps a band of a picture made elsewhere, for the control that shows the picture at `size`.
-    void keepBand(const QString& name, QSize size, int index, QImage band) {
-        pictures_.put(name, size, index, std::move(band));
+    void keepBand(const QString& name, QSize size, int index, const QImage& band) {
+        pictures_.put(name, size, index, band);
     }
 
 private:

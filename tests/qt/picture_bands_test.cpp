@@ -1,7 +1,8 @@
 // Pictures made in bands of rows: a repaint of any part gives the pixels the first drawing gave, whatever is
-// kept, and what is kept stays within its budget; the first frame's pictures arrive band by band.
+// kept, and what is kept (packed) stays within its budget; the first frame's pictures arrive band by band.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -13,6 +14,7 @@
 #include <QRandomGenerator>
 
 #include "first_pictures.h"
+#include "packed_pixels.h"
 #include "forms/control.h"
 #include "picture_bands.h"
 
@@ -70,19 +72,68 @@ TEST(PictureBands, ABandMadeOnAnotherThreadIsTheBandMadeHere) {
     }
 }
 
-TEST(PictureBands, TheLeastRecentlyDrawnGoFirstWhenTheBudgetIsFull) {
-    const QSize size(100, 40); // three bands: 6,400 + 6,400 + 3,200 bytes
-    ASSERT_EQ(PictureBands::count(size), 3);
-    PictureBands bands(6400 * 2);
+TEST(PictureBands, KeptBandsAreNotMadeAgainAndTheLeastRecentlyDrawnGoFirst) {
+    const QRect box(0, 0, 100, 40); // three bands
     QImage image(200, 100, QImage::Format_RGB32);
     QPainter p(&image);
-    const QRect box(QPoint(0, 0), size);
-    bands.draw(p, "ImgBlue", box, box);                        // all three made; the first does not fit
-    EXPECT_EQ(bands.bytes(), 6400 + 3200);
-    bands.draw(p, "ImgRed", box, QRect(0, 0, 100, 16));         // ImgRed's first band pushes out ImgBlue's second
-    EXPECT_EQ(bands.bytes(), 6400 + 3200);
+    PictureBands bands(1 << 20);
+    bands.draw(p, "ImgBlue", box, box);
+    bands.draw(p, "ImgBlue", box, box);
+    EXPECT_EQ(bands.made(), 3);
+    bands.draw(p, "ImgRed", box, box);
+    EXPECT_EQ(bands.made(), 6);
+    bands.setBudget(bands.bytes() - 1); // ImgBlue's first band goes
+    bands.draw(p, "ImgRed", box, box);
+    EXPECT_EQ(bands.made(), 6);
+    bands.draw(p, "ImgBlue", box, QRect(0, 0, 100, 1));
+    EXPECT_EQ(bands.made(), 7);
     bands.setBudget(0);
     EXPECT_EQ(bands.bytes(), 0);
+}
+
+TEST(PictureBands, ABarsBandsAreKeptInATenthOfTheirPixelsBytes) {
+    const QRect box(0, 0, 882, 85); // an answer bar on a 1920 x 1080 screen
+    QImage image(box.size(), QImage::Format_RGB32);
+    QPainter p(&image);
+    for (const char* bar : {"ImgBlue", "ImgYellowBlue", "Imageblue", "Image13", "Image14"}) {
+        PictureBands bands(1 << 20);
+        bands.draw(p, bar, box, box);
+        EXPECT_LT(bands.bytes(), 882 * 85 * 4 / 10) << bar;
+    }
+}
+
+TEST(PackedPixels, UnpackGivesBackEveryPixel) {
+    // Rows as text, one letter a pixel: runs at either end, runs of two (kept as they are) and of three
+    // (packed), a row of one pixel, a row of one run, nothing repeated.
+    const struct {
+        const char* what;
+        std::vector<const char*> rows;
+    } cases[] = {
+        {"a bar's rows", {"abbbbbbbbbbbc", "aabbbbbbbbbcc", "bbbbbbbbbbbbb"}},
+        {"runs of two and three", {"aabbbccdddde", "abcabcabcabc"}},
+        {"runs touching both ends", {"aaaabbbbcccc", "aaaaaaaaaaab", "abbbbbbbbbbb"}},
+        {"one pixel a row", {"a", "b", "b"}},
+        {"nothing repeats", {"abcdefghijkl"}},
+    };
+    for (const auto& c : cases) {
+        const int width = int(std::strlen(c.rows[0]));
+        QImage image(width, int(c.rows.size()), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgba(c.rows[y][x], 7 * y, 0, 255));
+        const PackedPixels packed(image);
+        QImage back(image.size(), image.format());
+        back.fill(Qt::white);
+        packed.unpack(back.bits(), back.bytesPerLine());
+        EXPECT_EQ(back, image) << c.what;
+        EXPECT_EQ(packed.size(), image.size());
+    }
+    QImage noise(97, 5, QImage::Format_ARGB32_Premultiplied); // every pixel its own
+    QRandomGenerator random(5);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, random.generate() | 0xff000000u);
+    QImage back(noise.size(), noise.format());
+    PackedPixels(noise).unpack(back.bits(), back.bytesPerLine());
+    EXPECT_EQ(back, noise);
 }
 
 TEST(PictureBands, AnUnknownNameDrawsNothingAndSaysSo) {

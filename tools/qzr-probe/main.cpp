@@ -99,13 +99,12 @@ void stop(pid_t pid) {
 
 double ms(const std::optional<double>& s) { return s ? *s * 1000 : -1; }
 
-void report(const ScreenWatch& w, const ProcSample& a, const ProcSample& b, double seconds) {
+void report(const ScreenWatch& w, const ProcSample& a, const ProcSample& b, const SwitchCount& switches,
+            double seconds) {
     std::printf("map_ms=%.1f frame_ms=%.1f cpu_pct=%.4f switches_s=%.3f voluntary_s=%.3f hwm_kb=%ld rss_kb=%ld "
                 "damaged_px_s=%.0f changed_px_s=%.0f threads=%d\n",
                 ms(w.firstMap), ms(w.firstFrame), 100 * (b.cpuSeconds - a.cpuSeconds) / seconds,
-                double(b.voluntarySwitches + b.involuntarySwitches - a.voluntarySwitches - a.involuntarySwitches) /
-                    seconds,
-                double(b.voluntarySwitches - a.voluntarySwitches) / seconds, b.peakRssKb, b.rssKb,
+                double(switches.all()) / seconds, double(switches.voluntary()) / seconds, b.peakRssKb, b.rssKb,
                 w.damagedPixels / seconds, w.changedPixels / seconds, b.threads);
 }
 
@@ -132,6 +131,7 @@ int measure(Display* d, const Options& o) {
     watch.drain(secondsSince(start));
     watch.startCounting();
     const ProcSample first = sampleProcess(pid);
+    SwitchCount switches(first);
     const double measureStart = secondsSince(start);
     bool alive = true;
     for (double next = o.from + 1; alive && next <= o.to + 1e-9; next += 1) {
@@ -139,12 +139,14 @@ int measure(Display* d, const Options& o) {
         XSync(d, False);
         watch.drain(secondsSince(start));
         watch.compare();
+        switches.add(sampleProcess(pid));
     }
     const ProcSample last = sampleProcess(pid);
+    switches.add(last);
     const double seconds = secondsSince(start) - measureStart;
     if (!alive || !last.ok) return std::fputs("qzr-probe: the program ended during the measurement\n", stderr), 1;
     stop(pid);
-    report(watch, first, last, seconds);
+    report(watch, first, last, switches, seconds);
     return 0;
 }
 

@@ -52,6 +52,7 @@ ProcSample sampleProcess(pid_t pid) {
             const long v = statusField(status, "voluntary_ctxt_switches");
             const long n = statusField(status, "nonvoluntary_ctxt_switches");
             if (v < 0 || n < 0) continue; // the thread ended while we looked
+            s.perThread[pid_t(std::stol(e->d_name))] = {v, n};
             s.voluntarySwitches += v;
             s.involuntarySwitches += n;
             ++s.threads;
@@ -59,6 +60,28 @@ ProcSample sampleProcess(pid_t pid) {
         closedir(tasks);
     }
     return s;
+}
+
+void SwitchCount::add(const ProcSample& s) {
+    for (const auto& [tid, counts] : s.perThread) last_[tid] = counts;
+}
+
+long SwitchCount::voluntary() const {
+    long sum = 0;
+    for (const auto& [tid, counts] : last_) {
+        const auto before = first_.find(tid);
+        sum += counts.first - (before == first_.end() ? 0 : before->second.first);
+    }
+    return sum;
+}
+
+long SwitchCount::all() const {
+    long sum = voluntary();
+    for (const auto& [tid, counts] : last_) {
+        const auto before = first_.find(tid);
+        sum += counts.second - (before == first_.end() ? 0 : before->second.second);
+    }
+    return sum;
 }
 
 } // namespace qzr::probe
