@@ -60,22 +60,35 @@ bool PictureBands::draw(QPainter& p, const QString& name, const QRect& box, cons
     const QSize size = box.size();
     const int first = (area.top() - box.top()) / kRows, last = (area.bottom() - box.top()) / kRows;
     std::vector<QImage> made(last - first + 1); // the bands made for this drawing
-    std::vector<int> missing;
-    for (int i = first; i <= last; ++i)
-        if (!kept_.contains(keyOf(name, size, i))) missing.push_back(i);
-    if (!missing.empty()) {
-        // Made and packed together in Qt's pool of threads: Qt's raster engine hands large fills to that
-        // pool, and work that already runs there fills on its own thread, so the bands wake one thread once.
-        std::vector<std::unique_ptr<PackedPixels>> packed(made.size());
+    bool complete = true;
+    for (int i = first; i <= last && complete; ++i) complete = kept_.contains(keyOf(name, size, i));
+    if (!complete) {
+        // The bands not kept are made and packed together in Qt's pool of threads: those drawn now and, within
+        // half the budget, the rest of the picture below and then above, which the rest of a change's repaint
+        // (drawn part by part) or the next one is likely to need. Work that runs in the pool fills on its own
+        // thread (Qt's raster engine hands large fills to that pool), so the bands wake one thread once.
+        const int bands = count(size);
+        std::vector<int> order;
+        for (int k = 0; k < bands; ++k) order.push_back((first + k) % bands);
+        std::vector<std::pair<int, std::unique_ptr<PackedPixels>>> packed;
+        bool known = true;
         onPoolThread([&] {
-            for (int i : missing) {
-                made[i - first] = make(name, size, i);
-                if (!made[i - first].isNull()) packed[i - first] = std::make_unique<PackedPixels>(made[i - first]);
+            qint64 bytes = 0;
+            for (int i : order) {
+                const bool needed = i >= first && i <= last;
+                if (!needed && bytes > kept_.maxCost() / 2) break;
+                if (kept_.contains(keyOf(name, size, i))) continue;
+                QImage band = make(name, size, i);
+                known = !band.isNull();
+                if (!known) return;
+                packed.emplace_back(i, std::make_unique<PackedPixels>(band));
+                bytes += packed.back().second->bytes();
+                if (needed) made[i - first] = std::move(band); // drawn from as it is
             }
         });
-        if (made[missing.front() - first].isNull()) return false;
-        made_ += qint64(missing.size());
-        for (int i : missing) keep(keyOf(name, size, i), std::move(packed[i - first]));
+        if (!known) return false;
+        made_ += qint64(packed.size());
+        for (auto& [i, band] : packed) keep(keyOf(name, size, i), std::move(band));
     }
     for (int i = first; i <= last; ++i) {
         const QRect rows = band(size, i).translated(box.topLeft());

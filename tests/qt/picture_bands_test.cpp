@@ -91,6 +91,20 @@ TEST(PictureBands, KeptBandsAreNotMadeAgainAndTheLeastRecentlyDrawnGoFirst) {
     EXPECT_EQ(bands.bytes(), 0);
 }
 
+TEST(PictureBands, AMissMakesTheRestOfThePictureWithinHalfTheBudget) {
+    const QRect box(0, 0, 300, 80); // five bands
+    QImage image(300, 80, QImage::Format_RGB32);
+    QPainter p(&image);
+    PictureBands roomy(1 << 20);
+    roomy.draw(p, "ImgBlue", box, QRect(0, 40, 300, 1)); // band 2, then 3, 4, 0 and 1
+    EXPECT_EQ(roomy.made(), 5);
+    roomy.draw(p, "ImgBlue", box, box);
+    EXPECT_EQ(roomy.made(), 5) << "the rest of a repaint finds them";
+    PictureBands none(0);
+    none.draw(p, "ImgBlue", box, QRect(0, 40, 300, 1));
+    EXPECT_EQ(none.made(), 1) << "only the band drawn when nothing can be kept";
+}
+
 TEST(PictureBands, ABarsBandsAreKeptInATenthOfTheirPixelsBytes) {
     const QRect box(0, 0, 882, 85); // an answer bar on a 1920 x 1080 screen
     QImage image(box.size(), QImage::Format_RGB32);
