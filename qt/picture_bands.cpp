@@ -3,6 +3,7 @@
 
 #include <malloc.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -59,59 +60,53 @@ bool PictureBands::draw(QPainter& p, const QString& name, const QRect& box, cons
     if (area.isEmpty()) return art::designSize(name).isValid();
     const QSize size = box.size();
     const int first = (area.top() - box.top()) / kRows, last = (area.bottom() - box.top()) / kRows;
-    std::vector<QImage> made(last - first + 1); // the bands made for this drawing
+    std::map<int, std::unique_ptr<PackedPixels>> made; // made for this drawing; kept once it is done
     bool complete = true;
     for (int i = first; i <= last && complete; ++i) complete = kept_.contains(keyOf(name, size, i));
-    if (!complete) {
-        // The bands not kept are made and packed together in Qt's pool of threads: those drawn now and, within
-        // half the budget, the rest of the picture below and then above, which the rest of a change's repaint
-        // (drawn part by part) or the next one is likely to need. Work that runs in the pool fills on its own
-        // thread (Qt's raster engine hands large fills to that pool), so the bands wake one thread once.
-        const int bands = count(size);
-        std::vector<int> order;
-        for (int k = 0; k < bands; ++k) order.push_back((first + k) % bands);
-        std::vector<std::pair<int, std::unique_ptr<PackedPixels>>> packed;
-        bool known = true;
-        onPoolThread([&] {
-            qint64 bytes = 0;
-            for (int i : order) {
-                const bool needed = i >= first && i <= last;
-                if (!needed && bytes > kept_.maxCost() / 2) break;
-                if (kept_.contains(keyOf(name, size, i))) continue;
-                QImage band = make(name, size, i);
-                known = !band.isNull();
-                if (!known) return;
-                packed.emplace_back(i, std::make_unique<PackedPixels>(band));
-                bytes += packed.back().second->bytes();
-                if (needed) made[i - first] = std::move(band); // drawn from as it is
-            }
-        });
-        if (!known) return false;
-        made_ += qint64(packed.size());
-        for (auto& [i, band] : packed) keep(keyOf(name, size, i), std::move(band));
-    }
+    if (!complete && !makeMissing(name, size, first, last, made)) return false;
     for (int i = first; i <= last; ++i) {
-        const QRect rows = band(size, i).translated(box.topLeft());
+        const auto fresh = made.find(i);
+        const PackedPixels* band = fresh != made.end() ? fresh->second.get() : kept_.object(keyOf(name, size, i));
+        if (!band) continue; // every band drawn is kept or made just now: nothing is kept before the end
+        // Unpacked into one reused buffer and drawn from there.
+        const QSize s = band->size();
+        scratch_.resize(size_t(s.width()) * s.height());
+        band->unpack(reinterpret_cast<uchar*>(scratch_.data()), qsizetype(s.width()) * 4);
+        const QImage image(reinterpret_cast<const uchar*>(scratch_.data()), s.width(), s.height(),
+                           qsizetype(s.width()) * 4, band->format());
+        const QRect rows = PictureBands::band(size, i).translated(box.topLeft());
         const QRect part = rows & area;
-        const QRect source = part.translated(-rows.topLeft());
-        if (!made[i - first].isNull()) {
-            p.drawImage(part.topLeft(), made[i - first], source);
-        } else if (const PackedPixels* kept = kept_.object(keyOf(name, size, i))) {
-            // Unpacked into one reused buffer and drawn from there.
-            const QSize s = kept->size();
-            scratch_.resize(size_t(s.width()) * s.height());
-            kept->unpack(reinterpret_cast<uchar*>(scratch_.data()), qsizetype(s.width()) * 4);
-            const QImage image(reinterpret_cast<const uchar*>(scratch_.data()), s.width(), s.height(),
-                               qsizetype(s.width()) * 4, kept->format());
-            p.drawImage(part.topLeft(), image, source);
-        } else { // pushed out by the bands made just now: a budget smaller than one drawing
-            QImage again;
-            onPoolThread([&] { again = make(name, size, i); });
-            ++made_;
-            p.drawImage(part.topLeft(), again, source);
-        }
+        p.drawImage(part.topLeft(), image, part.translated(-rows.topLeft()));
     }
+    made_ += qint64(made.size());
+    for (auto& [i, band] : made) keep(keyOf(name, size, i), std::move(band));
     return true;
+}
+
+bool PictureBands::makeMissing(const QString& name, QSize size, int first, int last,
+                               std::map<int, std::unique_ptr<PackedPixels>>& made) const {
+    // The bands drawn now and, within half the budget, the rest of the picture below and then above, which the
+    // rest of a change's repaint (drawn part by part) or the next one is likely to need; made and packed
+    // together in Qt's pool of threads, a band at a time. Work that runs in the pool fills on its own thread
+    // (Qt's raster engine hands large fills to that pool), so the bands wake one thread once.
+    const int bands = count(size);
+    bool known = true;
+    onPoolThread([&] {
+        qint64 bytes = 0;
+        for (int k = 0; k < bands && known; ++k) {
+            const int i = (first + k) % bands;
+            const bool needed = i >= first && i <= last;
+            if (!needed && bytes > kept_.maxCost() / 2) break;
+            if (kept_.contains(keyOf(name, size, i))) continue;
+            const QImage band = make(name, size, i);
+            known = !band.isNull();
+            if (!known) break;
+            auto packed = std::make_unique<PackedPixels>(band);
+            bytes += packed->bytes();
+            made[i] = std::move(packed);
+        }
+    });
+    return known;
 }
 
 void PictureBands::put(const QString& name, QSize size, int index, const QImage& band) {

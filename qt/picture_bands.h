@@ -1,10 +1,11 @@
 // The game screen's pictures, made in bands of a few whole rows. A band is always drawn alone and the same
 // way, so a band made again matches its neighbours to the last bit (drawing a picture whole, or with any
-// other clip, can differ from it by a level or two here and there), and a repaint under a caption makes only
+// other clip, can differ from it by a level or two here and there), and a repaint under a caption needs only
 // the bands it meets. The bands most recently drawn are kept, packed, within a budget of bytes; no picture is
 // ever held whole.
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -23,8 +24,8 @@ void onPoolThread(const std::function<void()>& work);
 
 class PictureBands {
 public:
-    // A band's height: small enough that Qt fills it on the calling thread and a caption's repaint makes
-    // little more than the rows it covers.
+    // A band's height: a caption's repaint needs little more than the rows it covers, and a band being made
+    // takes little room.
     static constexpr int kRows = 16;
     // The rows of band `index` of a picture of `size`, in the picture's pixels.
     static QRect band(QSize size, int index);
@@ -46,6 +47,10 @@ public:
     qint64 made() const { return made_; }
 
 private:
+    // Makes the bands `first` to `last` of the picture that are not kept, and maybe more; false for an
+    // unknown name.
+    bool makeMissing(const QString& name, QSize size, int first, int last,
+                     std::map<int, std::unique_ptr<PackedPixels>>& made) const;
     void keep(const QString& key, std::unique_ptr<PackedPixels> band);
 
     QCache<QString, PackedPixels> kept_; // cost: packed bytes
