@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QThreadPool>
 
 #include "first_pictures.h"
 #include "packed_pixels.h"
@@ -187,44 +188,40 @@ void handleEventsUntil(const std::function<bool()>& done) {
 TEST(FirstPictures, APictureArrivesBandByBandAndARepaintMeanwhileDrawsOnlyTheArrivedRows) {
     OneImage form;
     const Control& bar = form.image("ImgA", {0, 0, 3000, 1500}, "ImgBlue");
-    const QRect box(10, 20, 300, 680); // 43 bands, arriving one per turn of events
+    const QRect box(10, 20, 300, 70); // five bands
+    QImage canvas(400, 200, QImage::Format_RGB32);
     struct Arrival {
         int index;
         QRect area;
+        QRect drawn; // where a repaint at that moment draws the picture
     };
     std::vector<Arrival> arrived;
-    FirstPictures first([&](const QString& name, QSize size, int index, QImage band, const QRect& area) {
+    std::unique_ptr<FirstPictures> first;
+    first = std::make_unique<FirstPictures>([&](const QString& name, QSize size, int index, QImage band,
+                                                const QRect& area) {
         EXPECT_EQ(name, "ImgBlue");
         EXPECT_EQ(size, box.size());
         EXPECT_EQ(band, PictureBands::make(name, size, index)) << "band " << index;
-        arrived.push_back({index, area});
-    });
-    QImage canvas(400, 800, QImage::Format_RGB32);
-    {
-        QPainter p(&canvas);
-        first.collect();
-        EXPECT_TRUE(first.draw(p, bar, box)) << "the first frame leaves the picture out";
-    }
-    first.start();
-    const int bands = PictureBands::count(box.size());
-    handleEventsUntil([&] { return !arrived.empty(); });
-    ASSERT_LT(int(arrived.size()), bands);
-    {
         QPainter p(&canvas);
         p.setClipRect(canvas.rect());
-        EXPECT_FALSE(first.draw(p, bar, box)) << "the arrived rows are drawn";
-        EXPECT_EQ(p.clipBoundingRect().toAlignedRect(),
-                  QRect(10, 20, 300, int(arrived.size()) * PictureBands::kRows));
+        const bool nothing = first->draw(p, bar, box);
+        arrived.push_back({index, area, nothing ? QRect() : p.clipBoundingRect().toAlignedRect()});
+    });
+    {
+        QPainter p(&canvas);
+        first->collect();
+        EXPECT_TRUE(first->draw(p, bar, box)) << "the first frame leaves the picture out";
     }
-    handleEventsUntil([&] { return int(arrived.size()) == bands; });
-    ASSERT_EQ(int(arrived.size()), bands);
-    for (int i = 0; i < bands; ++i) {
+    first->start();
+    handleEventsUntil([&] { return arrived.size() == 5; });
+    ASSERT_EQ(arrived.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(arrived[i].index, i);
         EXPECT_EQ(arrived[i].area, PictureBands::band(box.size(), i).translated(box.topLeft()));
+        // The rows arrived so far, then (once the last is in) the whole canvas: the picture is drawn whole.
+        const QRect drawn = i < 4 ? QRect(10, 20, 300, (i + 1) * PictureBands::kRows) : canvas.rect();
+        EXPECT_EQ(arrived[i].drawn, drawn) << "after band " << i;
     }
-    QPainter p(&canvas);
-    EXPECT_FALSE(first.draw(p, bar, box));
-    EXPECT_FALSE(p.hasClipping()) << "a picture that has arrived is drawn whole";
 }
 
 TEST(FirstPictures, AControlThatChangesWhileItsPictureArrivesGetsNoMoreBands) {
@@ -232,25 +229,26 @@ TEST(FirstPictures, AControlThatChangesWhileItsPictureArrivesGetsNoMoreBands) {
     const Control& bar = form.image("ImgA", {0, 0, 3000, 1500}, "ImgBlue");
     const Control& logo = form.image("Image12", {0, 0, 1000, 1000}, "bcrore");
     std::vector<QString> arrived;
-    FirstPictures first([&](const QString& name, QSize, int, QImage, const QRect&) { arrived.push_back(name); });
+    std::unique_ptr<FirstPictures> first;
+    first = std::make_unique<FirstPictures>([&](const QString& name, QSize, int, QImage, const QRect&) {
+        arrived.push_back(name);
+        if (arrived.size() == 1) first->forget(bar); // the bar changes: its change repaints it whole
+    });
     QImage canvas(400, 200, QImage::Format_RGB32);
     {
         QPainter p(&canvas);
-        first.collect();
-        first.draw(p, bar, QRect(0, 0, 300, 70));
-        first.draw(p, logo, QRect(0, 100, 60, 40));
+        first->collect();
+        first->draw(p, bar, QRect(0, 0, 300, 70));
+        first->draw(p, logo, QRect(0, 100, 60, 40));
     }
-    first.start();
-    handleEventsUntil([&] { return !arrived.empty(); });
-    first.forget(bar); // its change repaints it whole
-    const size_t before = arrived.size();
-    ASSERT_LT(before, 5u);
-    handleEventsUntil([&] { return arrived.size() == before + 3; });
-    std::vector<QString> expected(before, "ImgBlue");
-    expected.insert(expected.end(), 3, "bcrore");
-    EXPECT_EQ(arrived, expected) << "the bar's bands until it changed, then the logo's three";
+    first->start();
+    handleEventsUntil([&] { return arrived.size() == 4; });
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(arrived, std::vector<QString>({"ImgBlue", "bcrore", "bcrore", "bcrore"}))
+        << "the bar's first band, then the logo's three";
     QPainter p(&canvas);
-    EXPECT_FALSE(first.draw(p, bar, QRect(0, 0, 300, 70)));
+    EXPECT_FALSE(first->draw(p, bar, QRect(0, 0, 300, 70)));
     EXPECT_FALSE(p.hasClipping());
 }
 
