@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <cstdio>
 
+#include "console.h"
 #include "file_lock.h"
 #include "ini_text.h"
 #include "settings_file.h"
@@ -40,7 +40,7 @@ void SettingsNotices::sayOnce(std::atomic<bool>& said, const std::string& line) 
 }
 
 SettingsNotices& SettingsNotices::standardError() {
-    static SettingsNotices notices([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    static SettingsNotices notices([](const std::string& line) { printError(line); });
     return notices;
 }
 

@@ -105,13 +105,20 @@ const Entry* find(const QString& name) {
   return it == index.constEnd() ? nullptr : &stock()[*it];
 }
 
+// Every picture is drawn smooth, whole or in part, on whatever device.
+void paint(QPainter& p, const Entry& e, QSize size) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  e.draw(p, QSizeF(size));
+  p.restore();
+}
+
 QImage draw(const Entry& e, QSize size) {
   QImage img(size, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  e.draw(p, QSizeF(size));
+  paint(p, e, size);
   p.end();
   return img;
 }
@@ -136,11 +143,7 @@ QPixmap picture(const QString& name, QSize size) {
 bool draw(QPainter& p, const QString& name, QSize size) {
   const Entry* e = find(name);
   if (!e || size.isEmpty()) return false;
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  e->draw(p, QSizeF(size));
-  p.restore();
+  paint(p, *e, size);
   return true;
 }
 

@@ -53,8 +53,6 @@ ProcSample sampleProcess(pid_t pid) {
             const long n = statusField(status, "nonvoluntary_ctxt_switches");
             if (v < 0 || n < 0) continue; // the thread ended while we looked
             s.perThread[pid_t(std::stol(e->d_name))] = {v, n};
-            s.voluntarySwitches += v;
-            s.involuntarySwitches += n;
             ++s.threads;
         }
         closedir(tasks);

@@ -10,8 +10,6 @@ namespace qzr::probe {
 struct ProcSample {
     bool ok = false;
     double cpuSeconds = 0;        // user + system time of the whole process
-    long voluntarySwitches = 0;   // summed over the threads alive now
-    long involuntarySwitches = 0;
     long peakRssKb = 0;           // VmHWM
     long rssKb = 0;               // VmRSS
     int threads = 0;
