@@ -22,10 +22,10 @@ void runsOfRow(const quint32* a, const quint32* b, int bx, int left, int right, 
     // Most rows of a changed box are as they were: one block compare says so.
     if (std::memcmp(a + left, b + left - bx, size_t(right + 1 - left) * 4) == 0) return;
     for (int x = left; x <= right;) {
-        if (a[x] == b[x - bx]) {
-            ++x;
-            continue;
-        }
+        // Equal pixels skipped eight at a time, then one at a time.
+        while (x + 8 <= right + 1 && std::memcmp(a + x, b + x - bx, 8 * 4) == 0) x += 8;
+        while (x <= right && a[x] == b[x - bx]) ++x;
+        if (x > right) break;
         const int start = x;
         while (x <= right && a[x] != b[x - bx]) ++x;
         if (!runs.empty() && start - runs.back().right - 1 <= kJoinGap) runs.back().right = x - 1;

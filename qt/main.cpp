@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -147,6 +148,11 @@ public:
 
 std::vector<std::string> qtArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 
+// Pictures are drawn in Qt's pool of threads now and then, and each drawing thread keeps a cache of its
+// gradients (up to about 700 KiB) for as long as it lives; a thread that ends when its work is done takes its
+// cache with it. Starting one costs less than one drawing.
+void endPoolThreadsWhenIdle() { QThreadPool::globalInstance()->setExpiryTimeout(0); }
+
 int runHack(int argc, char** argv, const std::vector<std::string>& args) {
     std::string error;
     const auto options = qzr::host::parseHackOptions(args, error);
@@ -162,6 +168,7 @@ int runHack(int argc, char** argv, const std::vector<std::string>& args) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "xcb"); // window ids are X11 ids
     QApplication app(argc, argv);
     QApplication::setApplicationName(kTitle);
+    endPoolThreadsWhenIdle();
     return qzr::gui::runHackMode(*options, QZR_INSTALL_BINDIR, QZR_INSTALL_LIBEXECDIR);
 }
 
@@ -188,6 +195,7 @@ int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "xcb"); // window ids are X11 ids
     QApplication app(argc, argv);
     QApplication::setApplicationName(kTitle);
+    endPoolThreadsWhenIdle();
     App front;
     const auto result = qzr::host::startup(commandLine, front.windows(), front);
     return result.runEventLoop ? app.exec() : result.exitCode;

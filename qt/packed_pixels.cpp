@@ -38,21 +38,26 @@ PackedPixels::PackedPixels(const QImage& image) : size_(image.size()), format_(i
     words_.shrink_to_fit();
 }
 
-void PackedPixels::unpack(uchar* into, qsizetype stride) const {
+void PackedPixels::unpack(uchar* into, qsizetype stride, const QRect& part) const {
+    const QRect want = part & QRect(QPoint(0, 0), size_);
     auto word = words_.begin();
-    for (int y = 0; y < size_.height(); ++y) {
-        auto* row = reinterpret_cast<quint32*>(into + y * stride);
-        quint32* const end = row + size_.width();
-        while (row < end) {
+    for (int y = 0; y <= want.bottom(); ++y) {
+        // Along the row's stretches, copying what falls within [left, right).
+        const int left = want.left(), right = want.right() + 1;
+        auto* out = reinterpret_cast<quint32*>(into + (y - want.top()) * stride) - left;
+        const bool wanted = y >= want.top();
+        for (int x = 0; x < size_.width();) {
             const quint32 header = *word++;
-            const quint32 count = header & kCount;
+            const int count = int(header & kCount);
+            const int from = std::max(x, left), to = std::min(x + count, right);
             if (header & kRun) {
-                std::fill(row, row + count, *word++);
+                if (wanted && from < to) std::fill(out + from, out + to, *word);
+                ++word;
             } else {
-                std::copy(word, word + count, row);
+                if (wanted && from < to) std::copy(word + (from - x), word + (to - x), out + from);
                 word += count;
             }
-            row += count;
+            x += count;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 namespace qzr::gui {
@@ -18,7 +19,10 @@ public:
     QImage::Format format() const { return format_; }
     qint64 bytes() const { return qint64(words_.size() * sizeof(quint32)); }
     // The pixels again, exactly, into rows of `stride` bytes at `into`.
-    void unpack(uchar* into, qsizetype stride) const;
+    void unpack(uchar* into, qsizetype stride) const { unpack(into, stride, QRect(QPoint(0, 0), size_)); }
+    // Just the pixels of `part` (within the band), its top left at `into`: a small repaint over a wide
+    // picture unpacks what it draws, not whole rows.
+    void unpack(uchar* into, qsizetype stride, const QRect& part) const;
 
 private:
     QSize size_;

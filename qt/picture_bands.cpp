@@ -68,15 +68,18 @@ bool PictureBands::draw(QPainter& p, const QString& name, const QRect& box, cons
         const auto fresh = made.find(i);
         const PackedPixels* band = fresh != made.end() ? fresh->second.get() : kept_.object(keyOf(name, size, i));
         if (!band) continue; // every band drawn is kept or made just now: nothing is kept before the end
-        // Unpacked into one reused buffer and drawn from there.
-        const QSize s = band->size();
-        scratch_.resize(size_t(s.width()) * s.height());
-        band->unpack(reinterpret_cast<uchar*>(scratch_.data()), qsizetype(s.width()) * 4);
-        const QImage image(reinterpret_cast<const uchar*>(scratch_.data()), s.width(), s.height(),
-                           qsizetype(s.width()) * 4, band->format());
+        // The part drawn, a few rows at a time, unpacked into one small reused buffer and drawn from there.
         const QRect rows = PictureBands::band(size, i).translated(box.topLeft());
-        const QRect part = rows & area;
-        p.drawImage(part.topLeft(), image, part.translated(-rows.topLeft()));
+        const QRect part = (rows & area).translated(-rows.topLeft());
+        const int step = std::max(1, kScratchPixels / part.width());
+        for (int top = part.top(); top <= part.bottom(); top += step) {
+            const QRect some(part.left(), top, part.width(), std::min(step, part.bottom() + 1 - top));
+            scratch_.resize(size_t(some.width()) * some.height());
+            band->unpack(reinterpret_cast<uchar*>(scratch_.data()), qsizetype(some.width()) * 4, some);
+            const QImage image(reinterpret_cast<const uchar*>(scratch_.data()), some.width(), some.height(),
+                               qsizetype(some.width()) * 4, band->format());
+            p.drawImage(some.topLeft() + rows.topLeft(), image);
+        }
     }
     made_ += qint64(made.size());
     for (auto& [i, band] : made) keep(keyOf(name, size, i), std::move(band));

@@ -53,8 +53,10 @@ private:
                      std::map<int, std::unique_ptr<PackedPixels>>& made) const;
     void keep(const QString& key, std::unique_ptr<PackedPixels> band);
 
+    static constexpr int kScratchPixels = 16 * 1024;
+
     QCache<QString, PackedPixels> kept_; // cost: packed bytes
-    std::vector<quint32> scratch_;       // a kept band, unpacked to be drawn
+    std::vector<quint32> scratch_;       // a few rows of a band, unpacked to be drawn
     qint64 made_ = 0;
 };
 

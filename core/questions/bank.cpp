@@ -66,7 +66,13 @@ bool isQuestionLevel(int level) { return level >= 1 && level <= 15; }
 } // namespace
 
 void Bank::fill() {
-    for (auto& level : levels_) level.clear();
+    std::array<int, kLevels> counts{};
+    for (const Record& r : records())
+        if (isQuestionLevel(r.level)) ++counts[static_cast<size_t>(r.level)];
+    for (int level = 0; level < kLevels; ++level) {
+        levels_[level].clear();
+        reserve(level, counts[static_cast<size_t>(level)]); // the built-in stock held in just its room
+    }
     for (const Record& r : records()) add(r.level, entryOf(r));
 }
 

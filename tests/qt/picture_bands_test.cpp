@@ -2,6 +2,7 @@
 // kept, and what is kept (packed) stays within its budget; the first frame's pictures arrive band by band.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -24,7 +25,7 @@ namespace {
 
 const QColor kWindow(64, 64, 192);
 
-// The picture drawn at `box` on a window-coloured 600 x 400 image, where it meets `clip`.
+// The picture drawn at `box` on a window-coloured image, where it meets `clip`.
 void drawOn(QImage& image, PictureBands& bands, const QString& name, const QRect& box, const QRect& clip) {
     QPainter p(&image);
     p.setClipRect(clip);
@@ -41,19 +42,21 @@ TEST(PictureBands, RepaintingAnyPartGivesThePixelsOfTheFirstDrawing) {
         {"Imageblue", {0, 100, 600, 77}},    // the question bar, across the whole window
         {"Image6", {71, 3, 330, 211}},       // the host, many bands
         {"bcrore", {500, 300, 91, 57}},      // the logo, a band and a bit
-        {"Image15(4)", {150, 120, 357, 201}} // a celebration frame
+        {"Image15(4)", {150, 120, 357, 201}}, // a celebration frame
+        {"Imageblue", {0, 200, 3840, 170}},   // the question bar across a 4K window: drawn a few rows at a time
     };
     QRandomGenerator random(17);
     for (const auto& c : cases) {
         PictureBands first(1 << 20);
-        QImage whole(600, 400, QImage::Format_RGB32);
+        QImage whole(std::max(600, c.box.right() + 1), 400, QImage::Format_RGB32);
         drawOn(whole, first, c.name, c.box, whole.rect());
         for (qint64 budget : {qint64(0), qint64(1) << 20}) { // nothing kept, or every band kept
             PictureBands bands(budget);
             QImage image = whole.copy();
             for (int i = 0; i < 12; ++i) {
-                const QPoint corner(random.bounded(600), random.bounded(400));
-                const QRect clip = QRect(corner, QSize(1 + random.bounded(200), 1 + random.bounded(120))) & image.rect();
+                const QPoint corner(random.bounded(image.width()), random.bounded(400));
+                const QSize reach(1 + random.bounded(image.width() / 3), 1 + random.bounded(120));
+                const QRect clip = QRect(corner, reach) & image.rect();
                 drawOn(image, bands, c.name, c.box, clip);
                 ASSERT_EQ(image, whole) << c.name << " repainted at " << clip.x() << "," << clip.y() << " "
                                         << clip.width() << "x" << clip.height() << ", budget " << budget;
@@ -141,6 +144,21 @@ TEST(PackedPixels, UnpackGivesBackEveryPixel) {
         packed.unpack(back.bits(), back.bytesPerLine());
         EXPECT_EQ(back, image) << c.what;
         EXPECT_EQ(packed.size(), image.size());
+        // Every part of it on its own, into rows wider than the part: the part exactly, nothing beside it.
+        for (int top = 0; top < image.height(); ++top)
+            for (int bottom = top; bottom < image.height(); ++bottom)
+                for (int left = 0; left < width; ++left)
+                    for (int right = left; right < width; ++right) {
+                        const QRect part(QPoint(left, top), QPoint(right, bottom));
+                        QImage into(part.width() + 2, part.height(), image.format());
+                        into.fill(Qt::white);
+                        packed.unpack(into.bits(), into.bytesPerLine(), part);
+                        EXPECT_EQ(into.copy(0, 0, part.width(), part.height()), image.copy(part))
+                            << c.what << " part " << left << "," << top << " to " << right << "," << bottom;
+                        for (int y = 0; y < part.height(); ++y)
+                            for (int x = part.width(); x < into.width(); ++x)
+                                ASSERT_EQ(into.pixel(x, y), qRgb(255, 255, 255)) << c.what << " wrote beside the part";
+                    }
     }
     QImage noise(97, 5, QImage::Format_ARGB32_Premultiplied); // every pixel its own
     QRandomGenerator random(5);
