@@ -148,9 +148,10 @@ public:
 
 std::vector<std::string> qtArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 
-// Pictures are drawn in Qt's pool of threads now and then, and each drawing thread keeps a cache of its
-// gradients (up to about 700 KiB) for as long as it lives; a thread that ends when its work is done takes its
-// cache with it. Starting one costs less than one drawing.
+// Pictures are drawn in Qt's pool of threads now and then, and Qt keeps font engines for each thread that
+// draws text (the font file mapped, its shaping tables, its glyphs: about half a megabyte for the pictures'
+// one font) for as long as the thread lives; a thread that ends when its work is done takes them with it.
+// Starting one costs less than one drawing.
 void endPoolThreadsWhenIdle() { QThreadPool::globalInstance()->setExpiryTimeout(0); }
 
 int runHack(int argc, char** argv, const std::vector<std::string>& args) {
