@@ -105,7 +105,7 @@ void report(const ScreenWatch& w, const ProcSample& a, const ProcSample& b, cons
                 "damaged_px_s=%.0f changed_px_s=%.0f threads=%d\n",
                 ms(w.firstMap), ms(w.firstFrame), 100 * (b.cpuSeconds - a.cpuSeconds) / seconds,
                 double(switches.all()) / seconds, double(switches.voluntary()) / seconds, b.peakRssKb, b.rssKb,
-                w.damagedPixels / seconds, w.changedPixels / seconds, b.threads);
+                w.damagedPixels / seconds, w.changedPixels / seconds, b.threads());
 }
 
 // Runs the program and measures it from `from` to `to`; the exit code of qzr-probe.

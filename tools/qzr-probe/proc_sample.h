@@ -12,8 +12,8 @@ struct ProcSample {
     double cpuSeconds = 0;        // user + system time of the whole process
     long peakRssKb = 0;           // VmHWM
     long rssKb = 0;               // VmRSS
-    int threads = 0;
     std::map<pid_t, std::pair<long, long>> perThread; // voluntary and involuntary switches by thread id
+    int threads() const { return int(perThread.size()); }
 };
 
 // Context switches over a span, counted per thread, so a thread that ends within the span (a pool thread that
