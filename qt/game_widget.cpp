@@ -75,7 +75,7 @@ void GameWidget::settle() {
     // The boxes painted afresh, a band at a time, and compared with what the window shows: a caption whose
     // last digit changed repaints that digit. The changed pixels go on screen at once where the window can take
     // them so, else through a repaint of just them.
-    constexpr qint64 kBandBytes = 256 * 1024, kSentBytes = 128 * 1024;
+    constexpr qint64 kBandBytes = 64 * 1024, kSentBytes = 128 * 1024;
     qint64 sent = 0;
     for (const QRect& box : area) {
         const int rows = int(std::max<qint64>(1, kBandBytes / (4 * qint64(box.width()))));

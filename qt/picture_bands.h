@@ -53,7 +53,7 @@ private:
                      std::map<int, std::unique_ptr<PackedPixels>>& made) const;
     void keep(const QString& key, std::unique_ptr<PackedPixels> band);
 
-    static constexpr int kScratchPixels = 16 * 1024;
+    static constexpr int kScratchPixels = 4 * 1024;
 
     QCache<QString, PackedPixels> kept_; // cost: packed bytes
     std::vector<quint32> scratch_;       // a few rows of a band, unpacked to be drawn
