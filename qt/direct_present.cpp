@@ -66,8 +66,11 @@ bool DirectPresent::present(QImage& shown, const QImage& fresh, QPoint at, const
                         fresh.constScanLine(y - at.y()) + qsizetype(rect.left() - at.x()) * 4, rowBytes);
         send(shown, rect);
     }
-    xcb_flush(connection_);
     return true;
+}
+
+void DirectPresent::flush() {
+    if (connection_) xcb_flush(connection_);
 }
 
 void DirectPresent::send(const QImage& shown, const QRect& rect) {

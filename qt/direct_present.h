@@ -24,8 +24,11 @@ public:
 
     // Copies `fresh` (the window's pixels from `at` on) into `shown` (the window's backing store) inside
     // `region`, and sends those pixels to the window. False when this window cannot take them this way (not
-    // an X11 window, another pixel format): then nothing is done and the caller repaints as usual.
+    // an X11 window, another pixel format): then nothing is done and the caller repaints as usual. The requests
+    // wait in the connection's buffer until `flush`.
     bool present(QImage& shown, const QImage& fresh, QPoint at, const QRegion& region);
+    // Sends what `present` left in the buffer: once for a whole change, so the server wakes once.
+    void flush();
 
 private:
     bool ready(const QImage& shown);

@@ -97,6 +97,7 @@ void GameWidget::settle() {
             if (sent > kSentBytes || !present_.present(*shown, band, part.topLeft(), changed)) update(changed);
         }
     }
+    present_.flush();
 }
 
 const Control* GameWidget::controlAt(QPointF pos) const {
