@@ -10,11 +10,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "proc_sample.h"
 #include "screen_watch.h"
+#include "switch_counter.h"
 
 namespace {
 
@@ -99,13 +101,16 @@ void stop(pid_t pid) {
 
 double ms(const std::optional<double>& s) { return s ? *s * 1000 : -1; }
 
+// Switches: the kernel's count of every thread's when it would count them, else what /proc showed of the
+// threads alive at some look (one a second); voluntary ones (sleeps) always from /proc.
 void report(const ScreenWatch& w, const ProcSample& a, const ProcSample& b, const SwitchCount& switches,
-            double seconds) {
+            std::optional<long> counted, double seconds) {
     std::printf("map_ms=%.1f frame_ms=%.1f cpu_pct=%.4f switches_s=%.3f voluntary_s=%.3f hwm_kb=%ld rss_kb=%ld "
-                "damaged_px_s=%.0f changed_px_s=%.0f threads=%d\n",
+                "damaged_px_s=%.0f changed_px_s=%.0f threads=%d switches_from=%s\n",
                 ms(w.firstMap), ms(w.firstFrame), 100 * (b.cpuSeconds - a.cpuSeconds) / seconds,
-                double(switches.all()) / seconds, double(switches.voluntary()) / seconds, b.peakRssKb, b.rssKb,
-                w.damagedPixels / seconds, w.changedPixels / seconds, b.threads());
+                double(counted.value_or(switches.all())) / seconds, double(switches.voluntary()) / seconds,
+                b.peakRssKb, b.rssKb, w.damagedPixels / seconds, w.changedPixels / seconds, b.threads(),
+                counted ? "kernel" : "proc");
 }
 
 // Runs the program and measures it from `from` to `to`; the exit code of qzr-probe.
@@ -132,6 +137,7 @@ int measure(Display* d, const Options& o) {
     watch.startCounting();
     const ProcSample first = sampleProcess(pid);
     SwitchCount switches(first);
+    const SwitchCounter counter(pid);
     const double measureStart = secondsSince(start);
     bool alive = true;
     for (double next = o.from + 1; alive && next <= o.to + 1e-9; next += 1) {
@@ -141,12 +147,13 @@ int measure(Display* d, const Options& o) {
         watch.compare();
         switches.add(sampleProcess(pid));
     }
+    const std::optional<long> counted = counter.total();
     const ProcSample last = sampleProcess(pid);
     switches.add(last);
     const double seconds = secondsSince(start) - measureStart;
     if (!alive || !last.ok) return std::fputs("qzr-probe: the program ended during the measurement\n", stderr), 1;
     stop(pid);
-    report(watch, first, last, switches, seconds);
+    report(watch, first, last, switches, counted, seconds);
     return 0;
 }
 
