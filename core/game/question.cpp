@@ -21,10 +21,10 @@ void drawNextQuestion(FrmSrc& f) {
 
 void showRecord(FrmSrc& f, int level, int n) {
     using questions::Table;
-    f.lblQuestion.setCaption(f.bank.cell(Table::Question, level, n));
+    f.lblQuestion.setCaption(std::string(f.bank.cell(Table::Question, level, n)));
     const Table answers[4] = {Table::AnsA, Table::AnsB, Table::AnsC, Table::AnsD};
-    for (int i = 0; i < 4; ++i) f.lblAnswer[i].setCaption(f.bank.cell(answers[i], level, n));
-    f.lblCorrect.setCaption(f.bank.cell(Table::CorrectAns, level, n));
+    for (int i = 0; i < 4; ++i) f.lblAnswer[i].setCaption(std::string(f.bank.cell(answers[i], level, n)));
+    f.lblCorrect.setCaption(std::string(f.bank.cell(Table::CorrectAns, level, n)));
 }
 
 } // namespace qzr

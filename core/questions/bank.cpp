@@ -61,28 +61,32 @@ constexpr Record kRecords[] = {
 std::span<const Record> records() { return {kRecords, std::size(kRecords) - 1}; }
 
 namespace {
-Entry entryOf(const Record& r) { return {r.question, {r.answers[0], r.answers[1], r.answers[2], r.answers[3]}, r.correct}; }
 bool isQuestionLevel(int level) { return level >= 1 && level <= 15; }
 } // namespace
 
 void Bank::fill() {
+    *this = Bank();
     std::array<int, kLevels> counts{};
     for (const Record& r : records())
         if (isQuestionLevel(r.level)) ++counts[static_cast<size_t>(r.level)];
-    for (int level = 0; level < kLevels; ++level) {
-        levels_[level].clear();
-        reserve(level, counts[static_cast<size_t>(level)]); // the built-in stock held in just its room
-    }
-    for (const Record& r : records()) add(r.level, entryOf(r));
+    for (int level = 0; level < kLevels; ++level) reserve(level, counts[static_cast<size_t>(level)]);
+    for (const Record& r : records())
+        if (isQuestionLevel(r.level)) levels_[r.level].push_back(&r);
 }
 
 void Bank::addBuiltIn(int level) {
+    if (!isQuestionLevel(level)) return;
     for (const Record& r : records())
-        if (r.level == level) add(level, entryOf(r));
+        if (r.level == level) levels_[level].push_back(&r);
 }
 
 void Bank::add(int level, Entry entry) {
-    if (isQuestionLevel(level)) levels_[level].push_back(std::move(entry));
+    if (!isQuestionLevel(level)) return;
+    const Entry& e = packTexts_.emplace_back(std::move(entry));
+    const Record& r = packRecords_.emplace_back(Record{
+        level, count(level) + 1, e.question.c_str(),
+        {e.answers[0].c_str(), e.answers[1].c_str(), e.answers[2].c_str(), e.answers[3].c_str()}, e.correct.c_str()});
+    levels_[level].push_back(&r);
 }
 
 void Bank::reserve(int level, int records) {
@@ -91,19 +95,18 @@ void Bank::reserve(int level, int records) {
 
 int Bank::count(int level) const { return isQuestionLevel(level) ? static_cast<int>(levels_[level].size()) : 0; }
 
-const std::string& Bank::cell(Table table, int level, int number) const {
-    static const std::string empty;
-    if (number < 1 || number > count(level)) return empty;
-    const Entry& e = levels_[level][number - 1];
+std::string_view Bank::cell(Table table, int level, int number) const {
+    if (number < 1 || number > count(level)) return {};
+    const Record& r = *levels_[level][number - 1];
     switch (table) {
-    case Table::Question: return e.question;
-    case Table::AnsA: return e.answers[0];
-    case Table::AnsB: return e.answers[1];
-    case Table::AnsC: return e.answers[2];
-    case Table::AnsD: return e.answers[3];
-    case Table::CorrectAns: return e.correct;
+    case Table::Question: return r.question;
+    case Table::AnsA: return r.answers[0];
+    case Table::AnsB: return r.answers[1];
+    case Table::AnsC: return r.answers[2];
+    case Table::AnsD: return r.answers[3];
+    case Table::CorrectAns: return r.correct;
     }
-    return empty;
+    return {};
 }
 
 } // namespace qzr::questions

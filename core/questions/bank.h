@@ -1,8 +1,10 @@
 // The question bank: six texts per record, addressed by level (0..16) and question number (1 up to the level's count).
 #pragma once
 #include <array>
+#include <deque>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qzr::questions {
@@ -23,7 +25,7 @@ struct Record {
 // Every record compiled into the program, level by level, in rising number.
 std::span<const Record> records();
 
-// One record as the bank holds it, built in or read from a question pack.
+// One record of a question pack, its texts held by the record.
 struct Entry {
     std::string question;
     std::array<std::string, 4> answers;
@@ -31,9 +33,18 @@ struct Entry {
 };
 
 // Per level a list of records numbered from 1; the drawing takes a number from 1 to the level's count.
+// The built-in records are not copied: the bank points at them where they stand in the program, whose pages of
+// text are read in only as their questions come up. A pack's records are held by the bank.
 class Bank {
 public:
     static constexpr int kLevels = 17;
+
+    Bank() = default;
+    // The lists point into the records the bank holds, so a bank moves but is never copied.
+    Bank(const Bank&) = delete;
+    Bank& operator=(const Bank&) = delete;
+    Bank(Bank&&) = default;
+    Bank& operator=(Bank&&) = default;
 
     // `variables_def` and `variables_def2`: the built-in records of levels 1 to 7, then 8 to 15, in place of
     // whatever the bank held.
@@ -47,10 +58,12 @@ public:
     // How many records a level holds (0 outside 1 to 15).
     int count(int level) const;
     // The text of one cell; empty outside the filled range.
-    const std::string& cell(Table table, int level, int number) const;
+    std::string_view cell(Table table, int level, int number) const;
 
 private:
-    std::array<std::vector<Entry>, kLevels> levels_;
+    std::array<std::vector<const Record*>, kLevels> levels_;
+    std::deque<Entry> packTexts_;     // the packs' records; a deque's elements never move
+    std::deque<Record> packRecords_;  // the same records as the lists point at them
 };
 
 } // namespace qzr::questions

@@ -92,6 +92,26 @@ TEST(MergedBankTest, BuiltInIgnoresPacksAndRefillsAsBefore) {
     expectSameBank(bank, builtIn());
 }
 
+// The bank points at its records' texts: short texts live inside their strings, so neither adding many records
+// nor moving the bank may leave a pointer behind.
+TEST(MergedBankTest, PackTextsStayPutAsTheBankGrowsAndMoves) {
+    std::vector<PackQuestion> packs;
+    for (int i = 0; i < 3000; ++i)
+        packs.push_back(mine(1 + i % 15, (i % 2 ? "Q" : "A question long enough to live on the heap, number ") +
+                                             std::to_string(i)));
+    Bank bank;
+    fillMerged(bank, QuestionSource::MineOnly, packs);
+    Bank moved = std::move(bank);
+    Bank assigned;
+    assigned.fill();
+    assigned = std::move(moved);
+    for (int i = 0; i < 3000; ++i) {
+        const int level = 1 + i % 15, n = 1 + i / 15;
+        ASSERT_EQ(assigned.cell(Table::Question, level, n), packs[static_cast<size_t>(i)].entry.question) << i;
+        ASSERT_EQ(assigned.cell(Table::AnsD, level, n), "Z") << i;
+    }
+}
+
 // The drawing rule Int(r × count) + 1 over the merged level: the numbers past the built-in ones are the packs'.
 TEST(MergedBankTest, DrawingReachesPackRecords) {
     Board b;
