@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QScreen>
@@ -44,8 +45,9 @@ void endOnSignals(const std::function<void()>& end) {
 }
 } // namespace
 
-int runHackMode(const host::HackOptions& options, const std::string& installBin, const std::string& installHack) {
-    auto windows = std::make_unique<X11WindowServices>();
+int runHackMode(const host::HackOptions& options, X11WindowServices::Connection connection,
+                const std::string& installBin, const std::string& installHack) {
+    auto windows = std::make_unique<X11WindowServices>(std::move(connection));
     windows->setPassive();
     const unsigned long target = options.windowId ? *options.windowId : windows->daemonWindow();
     const auto size = windows->clientSize(static_cast<int64_t>(target));

@@ -2,14 +2,13 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
 #include <QThreadPool>
 #include <QMessageBox>
 #include <QScreen>
-
-#include <X11/Xlib.h>
 
 #include "console.h"
 #include "dialogs/options_dialog.h"
@@ -56,16 +55,15 @@ std::string joined(const std::vector<std::string>& args) {
     return text;
 }
 
-// A display the windows can open on: another Qt platform, or an X server that answers.
-bool haveDisplay(const std::vector<std::string>& qtArgs) {
+// A display the windows can open on: another Qt platform, or an X server that answers. The connection that
+// asked the X server is kept for the window services.
+bool haveDisplay(const std::vector<std::string>& qtArgs, X11WindowServices::Connection& connection) {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb")) return true;
     for (size_t i = 0; i + 1 < qtArgs.size(); ++i)
         if (qtArgs[i] == "-platform" && qtArgs[i + 1].rfind("xcb", 0) != 0) return true;
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return false;
-    XCloseDisplay(d);
-    return true;
+    connection = X11WindowServices::openConnection();
+    return connection != nullptr;
 }
 
 int noDisplay() {
@@ -86,7 +84,9 @@ int checkQuestions(const std::vector<std::string>& files) {
 // Everything the program's windows live on, for the life of the program.
 class App : public qzr::host::Front {
 public:
-    App() : shared_{store_, clock_, QCoreApplication::applicationDirPath().toStdString(), QZR_INSTALL_BINDIR,
+    explicit App(X11WindowServices::Connection connection)
+        : connection_(connection), firstWindows_(std::make_unique<X11WindowServices>(std::move(connection))),
+          shared_{store_, clock_, QCoreApplication::applicationDirPath().toStdString(), QZR_INSTALL_BINDIR,
                     QZR_INSTALL_LIBEXECDIR, [](const std::string& line) { qzr::gui::printError("qzr: " + line); }} {}
 
     void showOptionsDialog() override { qzr::gui::showOptionsDialog(store_); }
@@ -97,7 +97,7 @@ public:
         for (int i = 0; i < (isPreview ? 1 : int(monitors.size())); ++i) {
             QScreen* monitor = isPreview ? QGuiApplication::primaryScreen() : monitors[i];
             const QRect area = monitor ? monitor->geometry() : QRect(0, 0, 1024, 768);
-            auto windows = i == 0 ? std::move(firstWindows_) : std::make_unique<X11WindowServices>();
+            auto windows = i == 0 ? std::move(firstWindows_) : std::make_unique<X11WindowServices>(connection_);
             auto& s = screens_.emplace_back(std::make_unique<ScreenWindow>(
                 std::move(windows), shared_, area.size(), monitor ? monitor->logicalDotsPerInch() : 96, isPreview,
                 i == 0));
@@ -130,10 +130,11 @@ private:
         QCoreApplication::exit(0);
     }
 
+    X11WindowServices::Connection connection_;
+    std::unique_ptr<X11WindowServices> firstWindows_;
     qzr::gui::IniSettingsStore store_;
     qzr::gui::SystemClock clock_;
     ScreenWindow::Shared shared_;
-    std::unique_ptr<X11WindowServices> firstWindows_ = std::make_unique<X11WindowServices>();
     std::vector<std::unique_ptr<ScreenWindow>> screens_;
 };
 
@@ -165,12 +166,13 @@ int runHack(int argc, char** argv, const std::vector<std::string>& args) {
         std::fputs(qzr::host::hackUsage().c_str(), stdout);
         return 0;
     }
-    if (!haveDisplay(qtArguments(argc, argv))) return noDisplay();
+    X11WindowServices::Connection connection;
+    if (!haveDisplay(qtArguments(argc, argv), connection)) return noDisplay();
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "xcb"); // window ids are X11 ids
     QApplication app(argc, argv);
     QApplication::setApplicationName(kTitle);
     endPoolThreadsWhenIdle();
-    return qzr::gui::runHackMode(*options, QZR_INSTALL_BINDIR, QZR_INSTALL_LIBEXECDIR);
+    return qzr::gui::runHackMode(*options, std::move(connection), QZR_INSTALL_BINDIR, QZR_INSTALL_LIBEXECDIR);
 }
 
 } // namespace
@@ -186,10 +188,11 @@ int main(int argc, char** argv) {
     const std::string commandLine = joined(args);
     const auto mode = qzr::host::selectMode(commandLine);
     // The password mode needs no display; a rejected line without one is said on standard error.
-    const bool display = mode != qzr::host::Mode::Password && haveDisplay(qtArguments(argc, argv));
+    X11WindowServices::Connection connection;
+    const bool display = mode != qzr::host::Mode::Password && haveDisplay(qtArguments(argc, argv), connection);
     if (mode == qzr::host::Mode::Password || (mode == qzr::host::Mode::Rejected && !display)) {
         ConsoleFront front;
-        X11WindowServices windows;
+        X11WindowServices windows(std::move(connection));
         return qzr::host::startup(commandLine, windows, front).exitCode;
     }
     if (!display) return noDisplay();
@@ -197,7 +200,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kTitle);
     endPoolThreadsWhenIdle();
-    App front;
+    App front(std::move(connection));
     const auto result = qzr::host::startup(commandLine, front.windows(), front);
     return result.runEventLoop ? app.exec() : result.exitCode;
 }

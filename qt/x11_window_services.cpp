@@ -2,6 +2,7 @@
 #include "x11_window_services.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -41,15 +42,18 @@ std::string nameOf(Display* d, Window w) {
 }
 } // namespace
 
-X11WindowServices::X11WindowServices() {
-    display_ = XOpenDisplay(nullptr);
+X11WindowServices::Connection X11WindowServices::openConnection() {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return {};
+    return Connection(d, [](Display* open) { XCloseDisplay(open); });
+}
+
+X11WindowServices::X11WindowServices(Connection connection)
+    : connection_(connection ? std::move(connection) : openConnection()), display_(connection_.get()) {
     XSetErrorHandler(trapError);
 }
 
-X11WindowServices::~X11WindowServices() {
-    delete notifier_;
-    if (display_) XCloseDisplay(display_);
-}
+X11WindowServices::~X11WindowServices() { delete notifier_; }
 
 bool X11WindowServices::windowWithTitleExists(const std::string& title) {
     if (!display_) return false;

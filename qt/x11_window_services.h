@@ -15,7 +15,13 @@ namespace qzr::gui {
 
 class X11WindowServices : public WindowServices {
 public:
-    X11WindowServices();
+    // One X connection of our own, beside Qt's, shared by the services of every monitor; null when there is no
+    // X server to open.
+    using Connection = std::shared_ptr<Display>;
+    static Connection openConnection();
+
+    // Without a connection the services open their own.
+    explicit X11WindowServices(Connection connection = {});
     ~X11WindowServices() override;
 
     // The game window the services act on; set before the load work runs.
@@ -44,7 +50,8 @@ private:
     void applyCursor();
     void watchParent(unsigned long parent);
 
-    Display* display_ = nullptr; // our own connection, for queries and for watching the preview's parent
+    Connection connection_;      // for queries and for watching the preview's parent
+    Display* display_ = nullptr; // connection_'s display
     QPointer<QWidget> window_;
     QSocketNotifier* notifier_ = nullptr;
     unsigned long parent_ = 0;
