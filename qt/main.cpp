@@ -85,7 +85,7 @@ int checkQuestions(const std::vector<std::string>& files) {
 class App : public qzr::host::Front {
 public:
     explicit App(X11WindowServices::Connection connection)
-        : connection_(connection), firstWindows_(std::make_unique<X11WindowServices>(std::move(connection))),
+        : connection_(std::move(connection)), firstWindows_(std::make_unique<X11WindowServices>(connection_)),
           shared_{store_, clock_, QCoreApplication::applicationDirPath().toStdString(), QZR_INSTALL_BINDIR,
                     QZR_INSTALL_LIBEXECDIR, [](const std::string& line) { qzr::gui::printError("qzr: " + line); }} {}
 

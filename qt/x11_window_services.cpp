@@ -49,20 +49,20 @@ X11WindowServices::Connection X11WindowServices::openConnection() {
 }
 
 X11WindowServices::X11WindowServices(Connection connection)
-    : connection_(connection ? std::move(connection) : openConnection()), display_(connection_.get()) {
+    : connection_(connection ? std::move(connection) : openConnection()) {
     XSetErrorHandler(trapError);
 }
 
 X11WindowServices::~X11WindowServices() { delete notifier_; }
 
 bool X11WindowServices::windowWithTitleExists(const std::string& title) {
-    if (!display_) return false;
-    Window root = DefaultRootWindow(display_), rootOut, parentOut;
+    if (!display()) return false;
+    Window root = DefaultRootWindow(display()), rootOut, parentOut;
     Window* children = nullptr;
     unsigned int count = 0;
     bool found = false;
-    if (XQueryTree(display_, root, &rootOut, &parentOut, &children, &count)) {
-        for (unsigned int i = 0; i < count && !found; ++i) found = nameOf(display_, children[i]) == title;
+    if (XQueryTree(display(), root, &rootOut, &parentOut, &children, &count)) {
+        for (unsigned int i = 0; i < count && !found; ++i) found = nameOf(display(), children[i]) == title;
         if (children) XFree(children);
     }
     return found;
@@ -102,12 +102,12 @@ void X11WindowServices::makeTopmost() {
 }
 
 std::optional<Size> X11WindowServices::clientSize(int64_t window) {
-    if (!display_ || window <= 0) return std::nullopt;
-    XSync(display_, False);
+    if (!display() || window <= 0) return std::nullopt;
+    XSync(display(), False);
     int before = trappedErrors;
     XWindowAttributes attrs;
-    Status ok = XGetWindowAttributes(display_, static_cast<Window>(window), &attrs);
-    XSync(display_, False);
+    Status ok = XGetWindowAttributes(display(), static_cast<Window>(window), &attrs);
+    XSync(display(), False);
     if (!ok || trappedErrors != before) return std::nullopt;
     return Size{attrs.width, attrs.height};
 }
@@ -125,44 +125,44 @@ void X11WindowServices::embedInto(int64_t parent, Size size) {
 }
 
 void X11WindowServices::watchParent(unsigned long parent) {
-    if (!display_) return;
+    if (!display()) return;
     parent_ = parent;
-    XSelectInput(display_, parent, StructureNotifyMask);
-    XSync(display_, False); // the selection is in force when this returns
+    XSelectInput(display(), parent, StructureNotifyMask);
+    XSync(display(), False); // the selection is in force when this returns
     // A parent destroyed before the selection took hold sends no notice: look once more, now that one would come.
     if (!clientSize(static_cast<int64_t>(parent))) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [this] { if (onParentDestroyed) onParentDestroyed(); }, Qt::QueuedConnection);
         return;
     }
-    notifier_ = new QSocketNotifier(ConnectionNumber(display_), QSocketNotifier::Read);
+    notifier_ = new QSocketNotifier(ConnectionNumber(display()), QSocketNotifier::Read);
     QObject::connect(notifier_, &QSocketNotifier::activated, [this] {
-        while (XPending(display_)) {
+        while (XPending(display())) {
             XEvent e;
-            XNextEvent(display_, &e);
+            XNextEvent(display(), &e);
             if (e.type == DestroyNotify && e.xdestroywindow.window == parent_ && onParentDestroyed) onParentDestroyed();
         }
     });
 }
 
 unsigned long X11WindowServices::daemonWindow() {
-    if (!display_) return 0;
+    if (!display()) return 0;
     if (const char* env = std::getenv("XSCREENSAVER_WINDOW")) {
         if (auto id = host::parseWindowId(env)) return *id;
     }
-    const Window root = DefaultRootWindow(display_);
+    const Window root = DefaultRootWindow(display());
     // Daemons and some desktops draw on a window that stands in for the root and mark it __SWM_VROOT.
-    const Atom vroot = XInternAtom(display_, "__SWM_VROOT", False);
+    const Atom vroot = XInternAtom(display(), "__SWM_VROOT", False);
     Window rootOut, parentOut, *children = nullptr;
     unsigned int count = 0;
     Window found = root;
-    if (XQueryTree(display_, root, &rootOut, &parentOut, &children, &count)) {
+    if (XQueryTree(display(), root, &rootOut, &parentOut, &children, &count)) {
         for (unsigned int i = 0; i < count && found == root; ++i) {
             Atom type;
             int format;
             unsigned long items, after;
             unsigned char* data = nullptr;
-            if (XGetWindowProperty(display_, children[i], vroot, 0, 1, False, XA_WINDOW, &type, &format, &items,
+            if (XGetWindowProperty(display(), children[i], vroot, 0, 1, False, XA_WINDOW, &type, &format, &items,
                                    &after, &data) == Success && data) {
                 if (type == XA_WINDOW && items == 1) found = *reinterpret_cast<Window*>(data);
                 XFree(data);

@@ -50,8 +50,9 @@ private:
     void applyCursor();
     void watchParent(unsigned long parent);
 
-    Connection connection_;      // for queries and for watching the preview's parent
-    Display* display_ = nullptr; // connection_'s display
+    Display* display() const { return connection_.get(); }
+
+    Connection connection_; // for queries and for watching the preview's parent
     QPointer<QWidget> window_;
     QSocketNotifier* notifier_ = nullptr;
     unsigned long parent_ = 0;

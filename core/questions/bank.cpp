@@ -82,11 +82,12 @@ void Bank::addBuiltIn(int level) {
 
 void Bank::add(int level, Entry entry) {
     if (!isQuestionLevel(level)) return;
-    const Entry& e = packTexts_.emplace_back(std::move(entry));
-    const Record& r = packRecords_.emplace_back(Record{
-        level, count(level) + 1, e.question.c_str(),
-        {e.answers[0].c_str(), e.answers[1].c_str(), e.answers[2].c_str(), e.answers[3].c_str()}, e.correct.c_str()});
-    levels_[level].push_back(&r);
+    Held& h = held_.emplace_back(Held{std::move(entry), {}});
+    const Entry& e = h.texts;
+    h.record = {level, count(level) + 1, e.question.c_str(),
+                {e.answers[0].c_str(), e.answers[1].c_str(), e.answers[2].c_str(), e.answers[3].c_str()},
+                e.correct.c_str()};
+    levels_[level].push_back(&h.record);
 }
 
 void Bank::reserve(int level, int records) {

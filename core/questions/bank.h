@@ -61,9 +61,14 @@ public:
     std::string_view cell(Table table, int level, int number) const;
 
 private:
+    // A pack's record: its texts, and the same record pointing at them as the lists take it.
+    struct Held {
+        Entry texts;
+        Record record;
+    };
+
     std::array<std::vector<const Record*>, kLevels> levels_;
-    std::deque<Entry> packTexts_;     // the packs' records; a deque's elements never move
-    std::deque<Record> packRecords_;  // the same records as the lists point at them
+    std::deque<Held> held_; // a deque's elements never move
 };
 
 } // namespace qzr::questions
