@@ -56,17 +56,28 @@ bool DirectPresent::present(QImage& shown, const QImage& fresh, QPoint at, const
     if (region.isEmpty()) return true;
     if (fresh.format() != shown.format() || !ready(shown)) return false;
     for (const QRect& r : region) {
-        const QRect rect = r & shown.rect() & QRect(at, fresh.size());
-        if (rect.isEmpty()) continue;
-        // Written in place: scanLine() would detach a shared image from the memory the backing store owns.
-        uchar* const base = const_cast<uchar*>(shown.constBits());
-        const qsizetype rowBytes = qsizetype(rect.width()) * 4;
-        for (int y = rect.top(); y <= rect.bottom(); ++y)
-            std::memcpy(base + y * shown.bytesPerLine() + qsizetype(rect.left()) * 4,
-                        fresh.constScanLine(y - at.y()) + qsizetype(rect.left() - at.x()) * 4, rowBytes);
-        send(shown, rect);
+        const QRect rect = copyRect(shown, fresh, at, r);
+        if (!rect.isEmpty()) send(shown, rect);
     }
     return true;
+}
+
+bool DirectPresent::copy(QImage& shown, const QImage& fresh, QPoint at, const QRegion& region) {
+    if (fresh.format() != shown.format()) return false;
+    for (const QRect& r : region) copyRect(shown, fresh, at, r);
+    return true;
+}
+
+QRect DirectPresent::copyRect(QImage& shown, const QImage& fresh, QPoint at, const QRect& r) {
+    const QRect rect = r & shown.rect() & QRect(at, fresh.size());
+    if (rect.isEmpty()) return rect;
+    // Written in place: scanLine() would detach a shared image from the memory the backing store owns.
+    uchar* const base = const_cast<uchar*>(shown.constBits());
+    const qsizetype rowBytes = qsizetype(rect.width()) * 4;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::memcpy(base + y * shown.bytesPerLine() + qsizetype(rect.left()) * 4,
+                    fresh.constScanLine(y - at.y()) + qsizetype(rect.left() - at.x()) * 4, rowBytes);
+    return rect;
 }
 
 void DirectPresent::flush() {

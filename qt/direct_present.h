@@ -27,11 +27,15 @@ public:
     // an X11 window, another pixel format): then nothing is done and the caller repaints as usual. The requests
     // wait in the connection's buffer until `flush`.
     bool present(QImage& shown, const QImage& fresh, QPoint at, const QRegion& region);
+    // Only copies them into `shown`, for a change too large for the socket that the backing store then shows
+    // through its shared memory; false, with nothing done, when the two images' formats differ.
+    static bool copy(QImage& shown, const QImage& fresh, QPoint at, const QRegion& region);
     // Sends what `present` left in the buffer: once for a whole change, so the server wakes once.
     void flush();
 
 private:
     bool ready(const QImage& shown);
+    static QRect copyRect(QImage& shown, const QImage& fresh, QPoint at, const QRect& r);
     void send(const QImage& shown, const QRect& rect);
 
     QWidget& window_;

@@ -74,9 +74,11 @@ void GameWidget::settle() {
     if (!shown) return update(area);
     // The boxes painted afresh, a band at a time, and compared with what the window shows: a caption whose
     // last digit changed repaints that digit. The changed pixels go on screen at once where the window can take
-    // them so, else through a repaint of just them.
+    // them so; else, and once a change has sent more than the socket takes without blocking, they go into the
+    // backing store, which shows them through its shared memory at the end. Painted once either way.
     constexpr qint64 kBandBytes = 64 * 1024, kSentBytes = 128 * 1024;
     qint64 sent = 0;
+    QRegion stored;
     for (const QRect& box : area) {
         const int rows = int(std::max<qint64>(1, kBandBytes / (4 * qint64(box.width()))));
         for (int top = box.top(); top <= box.bottom(); top += rows) {
@@ -91,13 +93,16 @@ void GameWidget::settle() {
             const QRegion changed = joined(changedPixels(*shown, band, part.topLeft()), 1.3);
             qint64 bytes = 0;
             for (const QRect& r : changed) bytes += qint64(r.width()) * r.height() * 4;
-            // Through the socket while the pixels fit in its buffer; a large change blocks on it, and goes
-            // better through the shared memory of a repaint.
             sent += bytes;
-            if (sent > kSentBytes || !present_.present(*shown, band, part.topLeft(), changed)) update(changed);
+            if (sent <= kSentBytes && present_.present(*shown, band, part.topLeft(), changed)) continue;
+            if (DirectPresent::copy(*shown, band, part.topLeft(), changed))
+                stored += changed;
+            else
+                update(changed);
         }
     }
     present_.flush();
+    if (!stored.isEmpty()) backingStore()->flush(stored, windowHandle());
 }
 
 const Control* GameWidget::controlAt(QPointF pos) const {

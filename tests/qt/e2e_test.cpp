@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -81,6 +82,43 @@ TEST(EndToEnd, ThePicturesFollowTheFirstFrameAndTheClockTicksAlone) {
     EXPECT_GE(clockOnly, 1) << "the clock's ticks reach the screen and change nothing else";
     x.pressKey("space");
     EXPECT_EQ(qzr.wait(2s), 0) << run.errText();
+}
+
+// What a game's start shows at once (the question and the four answers, more than the socket takes in one go)
+// is on the screen as it stands in the window's own memory: the window unmapped and mapped again, which has it
+// drawn anew from that memory, shows nothing else but maybe another second on the clock.
+TEST(EndToEnd, ALargeChangeReachesTheScreenWhole) {
+    constexpr int kWidth = 1920, kHeight = 1080;
+    XServer x(kWidth, kHeight);
+    ASSERT_TRUE(x.ok());
+    TestRun run("large");
+    Process qzr({QZR_BINARY, "/S"}, run.env(x), run.err());
+    unsigned long window = 0;
+    ASSERT_TRUE(eventually([&] { return (window = x.findWindow(kGameTitle)) != 0 && x.share(64, 64, 192) > 0.4; }, 10s));
+    std::this_thread::sleep_for(6s); // the first game starts five seconds after load
+    // Looks before and after the remap, and once more a little later: when the last two differ the game moved
+    // meanwhile and the pair proves nothing; the first pair that it did not is compared (all but the clock).
+    auto outsideTheClock = [&](const std::vector<unsigned long>& a, const std::vector<unsigned long>& b) {
+        QRectLike changed;
+        for (size_t p = 0; p < a.size(); ++p)
+            if (a[p] != b[p]) changed.add(int(p % kWidth), int(p / kWidth));
+        return !changed.empty() && !(changed.top > kHeight * 3 / 4 && changed.right < kWidth / 2);
+    };
+    std::optional<bool> same;
+    for (int attempt = 0; attempt < 8 && !same; ++attempt) {
+        const std::vector<unsigned long> before = x.pixels();
+        x.remap(window);
+        std::this_thread::sleep_for(300ms);
+        const std::vector<unsigned long> after = x.pixels();
+        std::this_thread::sleep_for(300ms);
+        if (outsideTheClock(after, x.pixels())) continue;
+        same = !outsideTheClock(before, after);
+    }
+    ASSERT_TRUE(same.has_value()) << "the game never rested";
+    if (!*same) x.save(run.dir.string() + "/../qzr-e2e-large-failure.ppm");
+    EXPECT_TRUE(*same) << "the screen differed from the window's memory";
+    qzr.signal(SIGTERM);
+    EXPECT_NE(qzr.wait(2s), -1) << run.errText();
 }
 
 TEST(EndToEnd, AClickOnExitEndsTheSaver) {

@@ -169,6 +169,14 @@ void XServer::click(int x, int y) {
     XFlush(display_);
 }
 
+void XServer::remap(unsigned long window) {
+    XUnmapWindow(display_, window);
+    XSync(display_, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    XMapWindow(display_, window);
+    XSync(display_, False);
+}
+
 Process::Process(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& errFile,
                  const std::function<void()>& inChild) {
     pid_ = fork();

@@ -31,6 +31,8 @@ public:
     void pressKey(const char* keysym);
     void click(int x, int y);
     void move(int x, int y);
+    // Unmaps a window and maps it again: the server forgets what it showed, and its owner draws it anew.
+    void remap(unsigned long window);
     // Saves the screen as a binary PPM (for looking at a failure).
     void save(const std::string& path) const;
 
