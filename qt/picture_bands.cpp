@@ -45,12 +45,14 @@ QImage PictureBands::make(const QString& name, QSize size, int index) {
     const QRect rows = band(size, index);
     if (rows.isEmpty()) return {};
     QImage image(rows.size(), QImage::Format_ARGB32_Premultiplied);
+    return drawBand(image, name, size, index) ? image : QImage();
+}
+
+bool PictureBands::drawBand(QImage& image, const QString& name, QSize size, int index) {
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.translate(0, -rows.top());
-    const bool known = art::draw(p, name, size);
-    p.end();
-    return known ? image : QImage();
+    p.translate(0, -band(size, index).top());
+    return art::draw(p, name, size);
 }
 
 PictureBands::PictureBands(qint64 budgetBytes) : kept_(budgetBytes) {}
@@ -95,16 +97,20 @@ bool PictureBands::makeMissing(const QString& name, QSize size, int first, int l
     const int bands = count(size);
     bool known = true;
     onPoolThread([&] {
+        // One buffer for every band: not a fresh allocation, page faults and all, for each.
+        QImage scratch(size.width(), kRows, QImage::Format_ARGB32_Premultiplied);
+        if (scratch.isNull()) return void(known = false);
         qint64 bytes = 0;
         for (int k = 0; k < bands && known; ++k) {
             const int i = (first + k) % bands;
             const bool needed = i >= first && i <= last;
             if (!needed && bytes > kept_.maxCost() / 2) break;
             if (kept_.contains(keyOf(name, size, i))) continue;
-            const QImage band = make(name, size, i);
-            known = !band.isNull();
+            const QRect rows = band(size, i);
+            QImage image(scratch.bits(), rows.width(), rows.height(), scratch.bytesPerLine(), scratch.format());
+            known = drawBand(image, name, size, i);
             if (!known) break;
-            auto packed = std::make_unique<PackedPixels>(band);
+            auto packed = std::make_unique<PackedPixels>(image);
             bytes += packed->bytes();
             made[i] = std::move(packed);
         }

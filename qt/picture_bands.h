@@ -33,6 +33,9 @@ public:
     // Band `index` of the stock picture `name` at `size`; any thread may call it. Null for an unknown name.
     static QImage make(const QString& name, QSize size, int index);
 
+    // Draws band `index` of `name` at `size` into `image`, which has the band's size; false for an unknown name.
+    static bool drawBand(QImage& image, const QString& name, QSize size, int index);
+
     explicit PictureBands(qint64 budgetBytes = 0);
 
     // Draws the picture `name`, made at `box`'s size, at `box` where it meets `clip` (both in `p`'s

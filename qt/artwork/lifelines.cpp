@@ -25,10 +25,11 @@ void drawRaised(QPainter& p, const QPainterPath& symbol, qreal top, qreal bottom
 }
 
 void drawFiftyFifty(QPainter& p) {
-  drawRaised(p, textPath(QStringLiteral("50:50"), 19, QPointF(30, 16)), 6, 26);
+  static const KeptPath text(textPath(QStringLiteral("50:50"), 19, QPointF(30, 16)));
+  drawRaised(p, text.path(), 6, 26);
 }
 
-void drawReceiver(QPainter& p) {
+QPainterPath receiver() {
   // A handset seen from the side and held slanting: the grip is a quarter circle around a point at the
   // top right, and the ear and mouth pieces swell inwards at its two ends.
   const QPointF c(30, 0);
@@ -52,7 +53,12 @@ void drawReceiver(QPainter& p) {
               .scale(k, k)
               .translate(-box.center().x(), -box.center().y())
               .map(shape);
-  drawRaised(p, shape, 4, 30);
+  return shape;
+}
+
+void drawReceiver(QPainter& p) {
+  static const KeptPath shape(receiver());
+  drawRaised(p, shape.path(), 4, 30);
 }
 
 QPainterPath person(QPointF headCentre, qreal headRadius) {
@@ -73,14 +79,16 @@ QPainterPath person(QPointF headCentre, qreal headRadius) {
 void drawAudience(QPainter& p) {
   p.setPen(QPen(QColor(10, 16, 50), 1.2));
   // The two behind first, a little dimmer, then the one in front.
+  static const KeptPath left(person(QPointF(16, 11.5), 4.6)), right(person(QPointF(44, 11.5), 4.6)),
+      front(person(QPointF(30, 12), 5.6));
   p.setBrush(QColor(170, 196, 240));
-  p.drawPath(person(QPointF(16, 11.5), 4.6));
-  p.drawPath(person(QPointF(44, 11.5), 4.6));
+  p.drawPath(left.path());
+  p.drawPath(right.path());
   QLinearGradient face(0, 6, 0, 30);
   face.setColorAt(0, QColor(255, 255, 255));
   face.setColorAt(1, QColor(200, 222, 255));
   p.setBrush(face);
-  p.drawPath(person(QPointF(30, 12), 5.6));
+  p.drawPath(front.path());
 }
 
 void drawCross(QPainter& p, const QRectF& oval) {

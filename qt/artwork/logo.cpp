@@ -96,10 +96,12 @@ void drawDisc(QPainter& p) {
 }
 
 void drawLegend(QPainter& p) {
-  const QPainterPath amount = textPath(QStringLiteral("\u20B91"), 74, QPointF(141, 114));
-  const QPainterPath crore = textPath(QStringLiteral("CRORE"), 24, QPointF(141, 168));
-  QPainterPath all = amount;
-  all.addPath(crore);
+  static const KeptPath words([] {
+    QPainterPath all = textPath(QStringLiteral("\u20B91"), 74, QPointF(141, 114));
+    all.addPath(textPath(QStringLiteral("CRORE"), 24, QPointF(141, 168)));
+    return all;
+  }());
+  const QPainterPath all = words.path();
   p.setBrush(QColor(0, 0, 20, 170));
   p.setPen(Qt::NoPen);
   p.drawPath(all.translated(2.2, 3));

@@ -56,6 +56,30 @@ QPainterPath textPath(const QString& text, qreal pixelSize, QPointF centre, bool
   return t.map(raw);
 }
 
+KeptPath::KeptPath(const QPainterPath& path) : fillRule_(path.fillRule()) {
+  elements_.reserve(size_t(path.elementCount()));
+  for (int i = 0; i < path.elementCount(); ++i) elements_.push_back(path.elementAt(i));
+}
+
+QPainterPath KeptPath::path() const {
+  if (elements_.empty()) return {};
+  QPainterPath out;
+  out.setFillRule(fillRule_);
+  out.reserve(int(elements_.size()));
+  for (size_t i = 0; i < elements_.size(); ++i) {
+    const QPainterPath::Element& e = elements_[i];
+    if (e.isMoveTo()) {
+      out.moveTo(e);
+    } else if (e.isLineTo()) {
+      out.lineTo(e);
+    } else if (e.isCurveTo() && i + 2 < elements_.size()) {
+      out.cubicTo(e, elements_[i + 1], elements_[i + 2]);
+      i += 2;
+    }
+  }
+  return out;
+}
+
 void glow(QPainter& p, QPointF centre, qreal radius, QColor colour) {
   QRadialGradient g(centre, radius);
   g.setColorAt(0, colour);

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QSizeF>
 #include <QString>
+#include <vector>
 
 namespace art {
 
@@ -42,6 +43,19 @@ QColor mix(const QColor& a, const QColor& b, qreal t);
 
 // Text as a path in DejaVu Sans Bold, `pixelSize` tall, centred on `centre`; scales like any other path.
 QPainterPath textPath(const QString& text, qreal pixelSize, QPointF centre, bool bold = true);
+
+// A path that takes long to build (a union of shapes, a text's outline) and is the same at every drawing:
+// built once, and handed to each drawing as a path of its own, since a path's lazily computed parts are not
+// safe to share between painters on several threads.
+class KeptPath {
+public:
+  explicit KeptPath(const QPainterPath& path);
+  QPainterPath path() const;
+
+private:
+  std::vector<QPainterPath::Element> elements_;
+  Qt::FillRule fillRule_;
+};
 
 // A soft round glow: colour at the centre fading to nothing at `radius`.
 void glow(QPainter& p, QPointF centre, qreal radius, QColor colour);

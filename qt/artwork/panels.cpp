@@ -21,6 +21,21 @@ QLinearGradient greenBody(qreal top, qreal bottom) {
   return g;
 }
 
+// The handset resting in its cradle, in the telephone's design box.
+QPainterPath restingHandset() {
+  QPainterPath grip;
+  grip.moveTo(22, 38);
+  grip.cubicTo(28, 14, 72, 14, 78, 38);
+  QPainterPath handset =
+      QPainterPathStroker(QPen(Qt::black, 11, Qt::SolidLine, Qt::RoundCap)).createStroke(grip);
+  for (qreal x : {20.0, 80.0}) {
+    QPainterPath cup;
+    cup.addRoundedRect(QRectF(x - 13, 33, 26, 13), 6, 6);
+    handset = handset.united(cup);
+  }
+  return handset.simplified();
+}
+
 }  // namespace
 
 void drawGreyPanel(QPainter& p, QSizeF size) {
@@ -86,21 +101,10 @@ void drawGreenTelephone(QPainter& p, QSizeF size) {
   p.setBrush(QColor(40, 150, 60));
   p.drawEllipse(dial, 4, 4);
 
-  // The handset resting in its cradle.
-  QPainterPath grip;
-  grip.moveTo(22, 38);
-  grip.cubicTo(28, 14, 72, 14, 78, 38);
-  QPainterPath handset =
-      QPainterPathStroker(QPen(Qt::black, 11, Qt::SolidLine, Qt::RoundCap)).createStroke(grip);
-  for (qreal x : {20.0, 80.0}) {
-    QPainterPath cup;
-    cup.addRoundedRect(QRectF(x - 13, 33, 26, 13), 6, 6);
-    handset = handset.united(cup);
-  }
-  handset = handset.simplified();
+  static const KeptPath handset(restingHandset());
   p.setPen(QPen(outline, 2.2));
   p.setBrush(greenBody(14, 46));
-  p.drawPath(handset);
+  p.drawPath(handset.path());
 
   // A highlight along the grip.
   QPainterPath shine;

@@ -4,9 +4,12 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainterPathStroker>
 #include <QSet>
+#include <QThreadPool>
 
 #include "artwork/artwork.h"
+#include "artwork/paint_kit.h"
 
 namespace {
 
@@ -146,6 +149,75 @@ TEST(Artwork, BarRolesAreToldApartByTheirMiddleColour) {
   EXPECT_GT(yellow.green(), orange.green() + 30);
   EXPECT_GT(orange.red(), orange.green() + 60);
   EXPECT_GT(green.green(), green.red() + 50);
+}
+
+// A kept path hands out the very elements and fill rule it was built from, whatever made them.
+TEST(Artwork, KeptPathsGiveBackTheirPathElementForElement) {
+  QPainterPath closed;
+  closed.moveTo(1, 1);
+  closed.lineTo(5, 1);
+  closed.cubicTo(6, 2, 6, 4, 5, 5);
+  closed.closeSubpath();
+  closed.moveTo(10, 10);
+  closed.lineTo(12, 10);
+  QPainterPath ring;
+  ring.addEllipse(QPointF(0, 0), 6, 6);
+  QPainterPath pad;
+  pad.addRoundedRect(QRectF(3, -2, 8, 4), 1.5, 1.5);
+  QPainterPath winding = closed;
+  winding.setFillRule(Qt::WindingFill);
+  QPainterPath stroke;
+  stroke.moveTo(0, 0);
+  stroke.cubicTo(3, -8, 9, -8, 12, 0);
+  const struct {
+    const char* what;
+    QPainterPath path;
+  } cases[] = {
+      {"lines and curves, closed, then an open piece", closed},
+      {"a winding fill", winding},
+      {"an ellipse", ring},
+      {"a union, simplified", ring.united(pad).simplified()},
+      {"a stroke", QPainterPathStroker(QPen(Qt::black, 3)).createStroke(stroke)},
+      {"a text's outline", art::textPath(QStringLiteral("50:50"), 19, QPointF(30, 16))},
+      {"nothing", QPainterPath()},
+  };
+  for (const auto& c : cases) {
+    const QPainterPath back = art::KeptPath(c.path).path();
+    ASSERT_EQ(back.elementCount(), c.path.elementCount()) << c.what;
+    EXPECT_EQ(back.fillRule(), c.path.fillRule()) << c.what;
+    for (int i = 0; i < back.elementCount(); ++i) {
+      const QPainterPath::Element a = back.elementAt(i), b = c.path.elementAt(i);
+      EXPECT_TRUE(a.type == b.type && a.x == b.x && a.y == b.y) << c.what << ", element " << i;
+    }
+  }
+}
+
+// The pictures with kept paths, made on several threads at once, come out as they do alone.
+TEST(Artwork, PicturesWithKeptPathsDrawAlikeOnSeveralThreads) {
+  const QStringList names = {"b50", "bphone", "baudience", "bphonedis", "Image17", "bcrore"};
+  const QSize size(96, 64);
+  QList<QImage> alone;
+  for (const QString& name : names) {
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    ASSERT_TRUE(art::draw(p, name, size)) << name.toStdString();
+    alone << img;
+  }
+  QList<QImage> together(names.size() * 8);
+  QThreadPool pool;
+  pool.setMaxThreadCount(4);
+  for (int i = 0; i < together.size(); ++i) {
+    pool.start([&, i] {
+      QImage img(size, QImage::Format_ARGB32_Premultiplied);
+      QPainter p(&img);
+      art::draw(p, names[i % names.size()], size);
+      p.end();
+      together[i] = img;
+    });
+  }
+  pool.waitForDone();
+  for (int i = 0; i < together.size(); ++i)
+    EXPECT_EQ(together[i], alone[i % names.size()]) << names[i % names.size()].toStdString();
 }
 
 }  // namespace
