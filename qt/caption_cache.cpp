@@ -10,10 +10,10 @@ namespace qzr::gui {
 CaptionCache::CaptionCache() = default;
 CaptionCache::~CaptionCache() = default;
 
-const CaptionLayout& CaptionCache::layout(const Control& control, CaptionStyle style, const QPainter& p,
-                                          const QSizeF& box, const std::string& text) {
+CaptionCache::Key CaptionCache::keyOf(CaptionStyle style, const QPainter& p, const QSizeF& box,
+                                      const std::string& text) {
     // Sizes compare exactly: QSizeF's own comparison is fuzzy, and a line break can hang on the last bit.
-    Key key{style,
+    return {style,
             text,
             p.font(),
             box.width(),
@@ -21,12 +21,38 @@ const CaptionLayout& CaptionCache::layout(const Control& control, CaptionStyle s
             p.device()->logicalDpiX(),
             p.device()->logicalDpiY(),
             p.layoutDirection()};
+}
+
+const CaptionLayout& CaptionCache::layout(const Control& control, CaptionStyle style, const QPainter& p,
+                                          const QSizeF& box, const std::string& text) {
+    Key key = keyOf(style, p, box, text);
     Entry& entry = entries_[&control];
     if (!entry.layout || !(entry.key == key)) {
         entry.layout = std::make_unique<CaptionLayout>(style, QString::fromStdString(text), p, box);
         entry.key = std::move(key);
     }
+    entry.drawn = true;
     return *entry.layout;
+}
+
+std::optional<QRectF> CaptionCache::inkChanged(const Control& control, CaptionStyle style, const QPainter& p,
+                                               const QSizeF& box, const std::string& text) {
+    const auto found = entries_.find(&control);
+    if (found == entries_.end() || !found->second.layout) return std::nullopt;
+    Entry& entry = found->second;
+    Key key = keyOf(style, p, box, text);
+    const Key& old = entry.key;
+    const bool alike = old.style == key.style && old.font == key.font && old.width == key.width &&
+                       old.height == key.height && old.dpiX == key.dpiX && old.dpiY == key.dpiY &&
+                       old.direction == key.direction;
+    if (!entry.drawn || !alike) return std::nullopt;
+    if (old.text == key.text) return QRectF();
+    auto fresh = std::make_unique<CaptionLayout>(style, QString::fromStdString(text), p, box);
+    const std::optional<QRectF> ink = fresh->inkChangedFrom(*entry.layout);
+    entry.layout = std::move(fresh);
+    entry.key = std::move(key);
+    entry.drawn = false;
+    return ink;
 }
 
 } // namespace qzr::gui

@@ -5,6 +5,7 @@
 #include <QSizeF>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -27,6 +28,12 @@ public:
     // from the last paint when nothing of that changed, else a new one that takes its place.
     const CaptionLayout& layout(const Control& control, CaptionStyle style, const QPainter& p,
                                 const QSizeF& box, const std::string& text);
+    // Where `control`'s new caption `text` may draw other pixels than the caption drawn last: the ink of the
+    // glyphs that differ, relative to the box. It is laid out now and kept for the paint that follows. Nothing
+    // when that cannot be told: no caption drawn since the last change, or one laid out otherwise but for its
+    // text.
+    std::optional<QRectF> inkChanged(const Control& control, CaptionStyle style, const QPainter& p, const QSizeF& box,
+                                     const std::string& text);
 
 private:
     // Everything a layout depends on.
@@ -42,7 +49,9 @@ private:
     struct Entry {
         Key key;
         std::unique_ptr<CaptionLayout> layout;
+        bool drawn = false; // the layout has been asked for by a paint since it was made
     };
+    static Key keyOf(CaptionStyle style, const QPainter& p, const QSizeF& box, const std::string& text);
     // One entry a control, replaced when its key changes, so the cache holds no more than the form's captions.
     std::unordered_map<const Control*, Entry> entries_;
 };

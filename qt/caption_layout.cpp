@@ -1,6 +1,9 @@
 // Captions laid out once: the line breaking and shaping are kept, so a repaint only draws the glyphs.
 #include "caption_layout.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
+
 namespace qzr::gui {
 
 namespace {
@@ -72,6 +75,36 @@ void CaptionLayout::draw(QPainter& p, const QRectF& box) const {
     } else {
         for (int i = 0; i < lines_; ++i) layout_.lineAt(i).draw(&p, box.topLeft());
     }
+}
+
+std::optional<QRectF> CaptionLayout::inkChangedFrom(const CaptionLayout& before) const {
+    if (style_ != CaptionStyle::Wrapped || before.style_ != CaptionStyle::Wrapped || lines_ != before.lines_)
+        return std::nullopt;
+    QRectF ink;
+    for (int i = 0; i < lines_; ++i) {
+        const QTextLine a = before.layout_.lineAt(i), b = layout_.lineAt(i);
+        if (a.position() != b.position()) return std::nullopt;
+        const QList<QGlyphRun> runsA = a.glyphRuns(), runsB = b.glyphRuns();
+        if (runsA.size() > 1 || runsB.size() > 1) return std::nullopt;
+        const QGlyphRun runA = runsA.value(0), runB = runsB.value(0);
+        if (!runsA.isEmpty() && !runsB.isEmpty() &&
+            (runA.rawFont() != runB.rawFont() || runA.flags() != runB.flags()))
+            return std::nullopt;
+        const QList<quint32> glyphsA = runA.glyphIndexes(), glyphsB = runB.glyphIndexes();
+        const QList<QPointF> placesA = runA.positions(), placesB = runB.positions();
+        const qsizetype na = glyphsA.size(), nb = glyphsB.size();
+        auto same = [&](qsizetype ia, qsizetype ib) {
+            return glyphsA[ia] == glyphsB[ib] && placesA[ia] == placesB[ib];
+        };
+        qsizetype head = 0, tail = 0;
+        while (head < na && head < nb && same(head, head)) ++head;
+        while (tail < na - head && tail < nb - head && same(na - 1 - tail, nb - 1 - tail)) ++tail;
+        for (qsizetype k = head; k < na - tail; ++k)
+            ink |= runA.rawFont().boundingRect(glyphsA[k]).translated(placesA[k]);
+        for (qsizetype k = head; k < nb - tail; ++k)
+            ink |= runB.rawFont().boundingRect(glyphsB[k]).translated(placesB[k]);
+    }
+    return ink;
 }
 
 void CaptionLayout::drawCentred(QPainter& p, const QRectF& box) const {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTextLayout>
 
+#include <optional>
+
 #include "caption_style.h"
 
 namespace qzr::gui {
@@ -18,6 +20,11 @@ public:
 
     // Draws the caption in `box`, of the size it was laid out for, with the painter's pen.
     void draw(QPainter& p, const QRectF& box) const;
+    // Where this caption's glyphs differ from those of `before` (a wrapped caption laid out in the same font for
+    // the same box): the ink of every glyph that is not the same glyph in the same place in both, relative to
+    // the box. Elsewhere the two draw the same pixels. Nothing when they are not laid out alike (other lines,
+    // more than one font or direction on a line).
+    std::optional<QRectF> inkChangedFrom(const CaptionLayout& before) const;
 
 private:
     void layOutWrapped(const QSizeF& box);

@@ -29,8 +29,22 @@ QRect ScreenPainter::dirtyArea(const Change& c, const QRect& window) const {
     double left, top;
     control.containerOrigin(left, top);
     const Bounds before{c.before.left + left, c.before.top + top, c.before.width, c.before.height};
+    const QRectF box = pixelsOf(control);
+    if (c.prop == Prop::Caption && control.kind() == Kind::Label && pixels(before) == box)
+        if (const std::optional<QRect> glyphs = captionChange(control, box)) return *glyphs;
     // Every control paints inside its box, text and shadow included.
-    return pixelsOf(control).united(pixels(before)).toAlignedRect();
+    return box.united(pixels(before)).toAlignedRect();
+}
+
+std::optional<QRect> ScreenPainter::captionChange(const Control& c, const QRectF& box) const {
+    QPainter p(&layoutDevice_);
+    p.setFont(pixelFontOf(c, dpi_));
+    const std::optional<QRectF> ink = captions_.inkChanged(c, CaptionStyle::Wrapped, p, box.size(), c.caption());
+    if (!ink || ink->isNull()) return ink ? std::optional<QRect>(QRect()) : std::nullopt;
+    // The shadow too, and a margin for the edges' smoothing; never outside the box, which clips the caption.
+    const double lift = std::max(1.0, p.font().pixelSize() / 14.0);
+    const QRectF both = ink->united(ink->translated(lift, lift)).adjusted(-2, -2, 2, 2).translated(box.topLeft());
+    return both.toAlignedRect() & box.toAlignedRect();
 }
 
 void ScreenPainter::paint(QPainter& p, const QRegion& region, const QRect& window) const {
@@ -99,7 +113,7 @@ void ScreenPainter::paintLabel(QPainter& p, const Control& c, const QRectF& r) c
     p.setFont(pixelFontOf(c, dpi_));
     const CaptionLayout& caption = captions_.layout(c, CaptionStyle::Wrapped, p, r.size(), c.caption());
     // A dark shadow keeps light text readable on the yellow and orange bars and on the red window.
-    const double lift = std::max(1.0, p.font().pixelSize() / 14.0);
+    const double lift = std::max(1.0, p.font().pixelSize() / 14.0); // as captionChange reckons it
     const Color fore = c.foreColor();
     if (c.transparent && fore.r * 299 + fore.g * 587 + fore.b * 114 > 128000) { // light text only
         p.setPen(QColor(0, 0, 0, 220));

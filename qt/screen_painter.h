@@ -1,6 +1,7 @@
 // Paints a form's controls in stacking order, and says which pixels a change of one control touches.
 #pragma once
 #include <functional>
+#include <optional>
 
 #include <QPainter>
 #include <QRect>
@@ -17,7 +18,8 @@ class ScreenPainter {
 public:
     ScreenPainter(const Form& form, double dpi) : form_(form), dpi_(dpi) {}
 
-    // The area of `window` to repaint after `c`: the control's old and new box, which hold all it paints.
+    // The area of `window` to repaint after `c`: the control's old and new box, which hold all it paints; for a
+    // label's new caption, where its glyphs differ from those drawn last (a clock's tick: its last digits).
     QRect dirtyArea(const Change& c, const QRect& window) const;
     // Paints the window's background and every shown control that reaches into `region`.
     void paint(QPainter& p, const QRegion& region, const QRect& window) const;
@@ -38,12 +40,15 @@ private:
     void paintImage(QPainter& p, const Control& c, const QRectF& r) const;
     void paintLabel(QPainter& p, const Control& c, const QRectF& r) const;
     void paintButton(QPainter& p, const Control& c, const QRectF& r) const;
+    std::optional<QRect> captionChange(const Control& c, const QRectF& box) const;
 
     const Form& form_;
     double dpi_;
     mutable PictureBands pictures_;
     // Laying text out is most of the painting work; a repaint draws the lines kept from the last one.
     mutable CaptionCache captions_;
+    // A device like the bands a change is painted in, to lay a new caption out on before it is painted.
+    mutable QImage layoutDevice_{1, 1, QImage::Format_RGB32};
 };
 
 } // namespace qzr::gui

@@ -197,6 +197,66 @@ TEST(ScreenPainter, APainterThatPaintedBeforeAChangePaintsWhatANewOneDoes) {
     }
 }
 
+// The game's painter, kept from change to change, names only where a label's new caption draws other glyphs
+// than the last one drawn; repainting just that, wake after wake, gives what painting everything afresh gives.
+TEST(ScreenPainter, ACaptionsChangeRepaintsWhereItsGlyphsDiffer) {
+    using Step = std::function<void(Control& l)>;
+    auto caption = [](std::string text) { return Step([text](Control& l) { l.setCaption(text); }); };
+    const struct {
+        const char* what;
+        std::string first;
+        std::vector<Step> wakes;
+        bool overPicture = false;
+        bool narrow = false; // the last wake repaints less than half the label's width
+    } cases[] = {
+        {"a clock's ticks", "13/12/2026  17:02:58",
+         {caption("13/12/2026  17:02:59"), caption("13/12/2026  17:03:00"), caption("13/12/2026  17:03:01")}, false,
+         true},
+        {"a number that grows a digit", "9", {caption("10"), caption("100"), caption("99")}},
+        {"to nothing and back", "Rs. 1 crore", {caption(""), caption("Rs. 1 crore"), caption("Rs. 2 crore")}},
+        {"two captions in one wake", "Question 1 of 15",
+         {[](Control& l) {
+             l.setCaption("Question 2 of 15");
+             l.setCaption("Question 3 of 16");
+         }}},
+        {"a wrapped caption whose lines break elsewhere", kLong,
+         {caption(std::string("Once ") + kLong), caption(std::string("Once ") + kLong + " Twice.")}},
+        {"hidden, changed, shown", "Rs. 1 crore",
+         {[](Control& l) { l.setVisible(false); }, caption("Rs. 5 crore"), [](Control& l) { l.setVisible(true); },
+          caption("Rs. 7 crore")}},
+        {"over a picture", "17:02:58", {caption("17:02:59"), caption("17:03:00")}, true, true},
+        {"another script", "\u0928\u092E\u0938\u094D\u0924\u0947 1", {caption("\u0928\u092E\u0938\u094D\u0924\u0947 2")}},
+        {"dark text, without a shadow", "Lock 1", {[](Control& l) { l.setForeColor({0, 0, 64}); }, caption("Lock 2")}},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        if (c.overPicture) w.add("bar", Kind::Image, {150, 150, 2600, 900}).pic("ImgBlue");
+        Control& l = w.label({300, 300, 1830, 735}, c.first);
+        const ScreenPainter kept(w, kDpi);
+        QImage shown(200, 100, QImage::Format_RGB32);
+        {
+            QPainter p(&shown);
+            kept.paint(p, QRegion(shown.rect()), shown.rect());
+        }
+        QRegion dirty;
+        w.onChange = [&](const Change& ch) { dirty += kept.dirtyArea(ch, shown.rect()); };
+        for (size_t i = 0; i < c.wakes.size(); ++i) {
+            dirty = QRegion();
+            c.wakes[i](l);
+            QPainter p(&shown);
+            kept.paint(p, dirty, shown.rect());
+            p.end();
+            EXPECT_EQ(shown, paint(w)) << c.what << ", wake " << i + 1;
+            EXPECT_TRUE((dirty - QRegion(pixelBox(l))).isEmpty()) << c.what << ", wake " << i + 1 << ": no more than the box";
+        }
+        w.onChange = nullptr;
+        if (c.narrow) {
+            EXPECT_GT(dirty.boundingRect().width(), 0) << c.what;
+            EXPECT_LT(dirty.boundingRect().width(), pixelBox(l).width() / 2) << c.what;
+        }
+    }
+}
+
 TEST(ScreenPainter, TheWindowsColourRepaintsTheWholeWindow) {
     Window w;
     const QRect window(0, 0, 200, 100);
