@@ -15,7 +15,16 @@ namespace qzr::gui {
 
 GameWidget::GameWidget(GameScreen& screen, X11WindowServices* windows)
     : screen_(screen), windows_(windows), painter_(screen.form(), screen.dpi()),
-      driver_([this](int64_t ms) { screen_.advanceTo(ms); }, [this] { return screen_.nextWake(); }),
+      driver_(
+          [this](int64_t ms) {
+              running_ = true;
+              screen_.advanceTo(ms);
+          },
+          [this] { return screen_.nextWake(); },
+          [this] {
+              running_ = false;
+              if (!changed_.isEmpty()) settle();
+          }),
       firstPictures_([this](const QString& name, QSize size, int index, QImage band, const QRect& area) {
           if (index >= 0) painter_.keepBand(name, size, index, band);
           repaint(area);
@@ -29,7 +38,8 @@ GameWidget::GameWidget(GameScreen& screen, X11WindowServices* windows)
         if (c.control) firstPictures_.forget(*c.control);
         const QRect area = painter_.dirtyArea(c, rect());
         if (!painted_) return update(area);
-        if (changed_.isEmpty()) QMetaObject::invokeMethod(this, &GameWidget::settle, Qt::QueuedConnection);
+        // Changes made outside a run of the driver are settled once the event that made them is done.
+        if (changed_.isEmpty() && !running_) QMetaObject::invokeMethod(this, &GameWidget::settle, Qt::QueuedConnection);
         changed_ += area;
     };
     screen_.watch(std::move(watcher));

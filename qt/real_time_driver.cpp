@@ -5,8 +5,9 @@
 
 namespace qzr::gui {
 
-RealTimeDriver::RealTimeDriver(std::function<void(int64_t)> advanceTo, std::function<std::optional<int64_t>()> nextWake)
-    : advanceTo_(std::move(advanceTo)), nextWake_(std::move(nextWake)) {
+RealTimeDriver::RealTimeDriver(std::function<void(int64_t)> advanceTo, std::function<std::optional<int64_t>()> nextWake,
+                               std::function<void()> afterRun)
+    : advanceTo_(std::move(advanceTo)), nextWake_(std::move(nextWake)), afterRun_(std::move(afterRun)) {
     tick_.setTimerType(Qt::PreciseTimer);
     tick_.setSingleShot(true);
     connect(&tick_, &QTimer::timeout, this, [this] { run(); });
@@ -21,6 +22,7 @@ void RealTimeDriver::run(const std::function<void()>& input) {
     advanceTo_(clock_.elapsed());
     if (input) input();
     arm();
+    if (afterRun_) afterRun_();
 }
 
 void RealTimeDriver::arm() {

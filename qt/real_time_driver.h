@@ -13,8 +13,10 @@ namespace qzr::gui {
 class RealTimeDriver : public QObject {
 public:
     // `advanceTo` runs every tick due up to a time; `nextWake` says when to come back, if ever: the next due tick,
-    // or a later one when the ticks before it change nothing (they run then, in order, on the way).
-    RealTimeDriver(std::function<void(int64_t)> advanceTo, std::function<std::optional<int64_t>()> nextWake);
+    // or a later one when the ticks before it change nothing (they run then, in order, on the way). `afterRun`,
+    // if given, follows every run: the place to show what it changed.
+    RealTimeDriver(std::function<void(int64_t)> advanceTo, std::function<std::optional<int64_t>()> nextWake,
+                   std::function<void()> afterRun = {});
 
     // Real time starts now, as time 0 of the scheduler.
     void start();
@@ -28,6 +30,7 @@ private:
 
     std::function<void(int64_t)> advanceTo_;
     std::function<std::optional<int64_t>()> nextWake_;
+    std::function<void()> afterRun_;
     QElapsedTimer clock_;
     QTimer tick_;
 };
