@@ -25,7 +25,9 @@ QRectF ScreenPainter::pixelsOf(const Control& c) const {
 
 QRect ScreenPainter::dirtyArea(const Change& c, const QRect& window) const {
     if (!c.control) return window; // the window's colour: everything
+    if (c.prop == Prop::Enabled) return {}; // whether a control takes clicks shows nowhere on the screen
     const Control& control = *c.control;
+    if (c.prop != Prop::Visible && !control.shown()) return {}; // hidden before and after
     double left, top;
     control.containerOrigin(left, top);
     const Bounds before{c.before.left + left, c.before.top + top, c.before.width, c.before.height};

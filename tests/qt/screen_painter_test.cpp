@@ -257,6 +257,30 @@ TEST(ScreenPainter, ACaptionsChangeRepaintsWhereItsGlyphsDiffer) {
     }
 }
 
+// Changes that show nowhere repaint nothing: a control disabled looks as it did (the bars are disabled and
+// enabled at every question), and a hidden control changed stays hidden.
+TEST(ScreenPainter, ChangesThatShowNowhereRepaintNothing) {
+    Window w;
+    Control& bar = w.add("bar", Kind::Image, {150, 150, 2600, 900}).pic("ImgBlue");
+    Control& l = w.label({300, 300, 1830, 735}, kLong);
+    Control& button = w.add("button", Kind::Button, {2100, 1050, 675, 375}).init("OK", true).font("MS Sans Serif", 8.25, true);
+    Control& hidden = w.label({300, 1100, 1500, 300}, "Rs. 1 crore");
+    Control& hiddenBar = w.add("bar2", Kind::Image, {1800, 150, 1000, 600}).pic("ImgBlue");
+    hidden.setVisible(false);
+    hiddenBar.setVisible(false);
+    const QImage before = paint(w);
+    QRegion dirty;
+    w.onChange = [&](const Change& ch) { dirty += ScreenPainter(w, kDpi).dirtyArea(ch, before.rect()); };
+    for (Control* c : {&bar, &l, &button}) c->setEnabled(false);
+    hidden.setCaption("Rs. 7 crore");
+    hidden.setForeColor({0, 0, 64});
+    hiddenBar.setPicture("ImgYellowBlue");
+    hiddenBar.setLeft(300);
+    w.onChange = nullptr;
+    EXPECT_TRUE(dirty.isEmpty());
+    EXPECT_EQ(paint(w), before);
+}
+
 TEST(ScreenPainter, TheWindowsColourRepaintsTheWholeWindow) {
     Window w;
     const QRect window(0, 0, 200, 100);
