@@ -181,6 +181,9 @@ int main(int argc, char** argv) {
     // Picture bands and other blocks of 64 KiB and more are mapped on their own and handed back when freed,
     // rather than left in a thread's heap: a saver that runs all night keeps only what it uses.
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    // One heap for all threads: the pool's threads come and go, drawing now and then, and a heap of their own
+    // each would hold its own free pages beside the main one's.
+    mallopt(M_ARENA_MAX, 1);
     const std::vector<std::string> args = ourArguments(argc, argv);
     if (!args.empty() && args[0] == "--check-questions") return checkQuestions({args.begin() + 1, args.end()});
     if (qzr::host::isHackCommandLine(args)) return runHack(argc, argv, args);

@@ -61,9 +61,9 @@ void ScreenPainter::paint(QPainter& p, const QRegion& region, const QRect& windo
         if (box.intersects(bound)) reaching.emplace_back(c, box);
     }
     // The bands that play redraws: those under the captions that change at every question and at the host's
-    // commentary, the bars that turn gold and back, the host under a celebration. Packed, they fit in a
-    // sixteenth of the window's bytes; the least recently drawn go first.
-    pictures_.setBudget(qint64(window.width()) * window.height() / 4);
+    // commentary, the bars that turn gold and back, the host under a celebration. Packed, the bars and panels
+    // fit in a thirty-second of the window's bytes; the least recently drawn go first.
+    pictures_.setBudget(qint64(window.width()) * window.height() / 8);
     const QColor back = toQColor(form_.backColor());
     for (const QRect& rect : area) {
         p.setClipRect(rect);
