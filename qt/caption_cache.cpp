@@ -41,12 +41,11 @@ std::optional<QRectF> CaptionCache::inkChanged(const Control& control, CaptionSt
     if (found == entries_.end() || !found->second.layout) return std::nullopt;
     Entry& entry = found->second;
     Key key = keyOf(style, p, box, text);
-    const Key& old = entry.key;
-    const bool alike = old.style == key.style && old.font == key.font && old.width == key.width &&
-                       old.height == key.height && old.dpiX == key.dpiX && old.dpiY == key.dpiY &&
-                       old.direction == key.direction;
-    if (!entry.drawn || !alike) return std::nullopt;
-    if (old.text == key.text) return QRectF();
+    if (!entry.drawn) return std::nullopt;
+    if (entry.key == key) return QRectF();
+    Key alike = key; // laid out as the one drawn but for the text
+    alike.text = entry.key.text;
+    if (!(entry.key == alike)) return std::nullopt;
     auto fresh = std::make_unique<CaptionLayout>(style, QString::fromStdString(text), p, box);
     const std::optional<QRectF> ink = fresh->inkChangedFrom(*entry.layout);
     entry.layout = std::move(fresh);

@@ -1,6 +1,7 @@
 // Date and time texts in the system locale's formats.
 #include "real_clock.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include <QLocale>
@@ -34,8 +35,9 @@ std::string SystemClock::timeText() {
     if (n.second != timeSecond_) {
         if (timeFormat_.isEmpty()) {
             // The locale's long time format without its time zone.
-            timeFormat_ = QLocale::system().timeFormat(QLocale::LongFormat);
-            timeFormat_ = timeFormat_.remove(QStringLiteral("t")).replace(QStringLiteral("  "), QStringLiteral(" ")).trimmed();
+            QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+            format.remove(QStringLiteral("t")).replace(QStringLiteral("  "), QStringLiteral(" "));
+            timeFormat_ = format.trimmed();
         }
         timeSecond_ = n.second;
         time_ = n.time.toString(timeFormat_).toStdString();

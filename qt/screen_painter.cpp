@@ -1,6 +1,7 @@
 // Painting in stacking order with repaints limited to what changed.
 #include "screen_painter.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "caption_layout.h"
@@ -8,6 +9,11 @@
 #include "units.h"
 
 namespace qzr::gui {
+
+namespace {
+// How far a label's shadow lies below and to the right of its text.
+double shadowLift(const QFont& font) { return std::max(1.0, font.pixelSize() / 14.0); }
+} // namespace
 
 double ScreenPainter::px(double twips) const { return toPixels(twips, dpi_); }
 
@@ -44,7 +50,7 @@ std::optional<QRect> ScreenPainter::captionChange(const Control& c, const QRectF
     const std::optional<QRectF> ink = captions_.inkChanged(c, CaptionStyle::Wrapped, p, box.size(), c.caption());
     if (!ink || ink->isNull()) return ink ? std::optional<QRect>(QRect()) : std::nullopt;
     // The shadow too, and a margin for the edges' smoothing; never outside the box, which clips the caption.
-    const double lift = std::max(1.0, p.font().pixelSize() / 14.0);
+    const double lift = shadowLift(p.font());
     const QRectF both = ink->united(ink->translated(lift, lift)).adjusted(-2, -2, 2, 2).translated(box.topLeft());
     return both.toAlignedRect() & box.toAlignedRect();
 }
@@ -115,7 +121,7 @@ void ScreenPainter::paintLabel(QPainter& p, const Control& c, const QRectF& r) c
     p.setFont(pixelFontOf(c, dpi_));
     const CaptionLayout& caption = captions_.layout(c, CaptionStyle::Wrapped, p, r.size(), c.caption());
     // A dark shadow keeps light text readable on the yellow and orange bars and on the red window.
-    const double lift = std::max(1.0, p.font().pixelSize() / 14.0); // as captionChange reckons it
+    const double lift = shadowLift(p.font());
     const Color fore = c.foreColor();
     if (c.transparent && fore.r * 299 + fore.g * 587 + fore.b * 114 > 128000) { // light text only
         p.setPen(QColor(0, 0, 0, 220));
