@@ -116,6 +116,11 @@ void X11WindowServices::embedInto(int64_t parent, Size size) {
     if (!window_) return;
     // Watch the parent before our window appears in it: whoever sees us there may destroy it at once.
     watchParent(static_cast<unsigned long>(parent));
+    // Inside a host's window the pointer is not ours to hide or shape: it is the plain arrow of any window, and
+    // the hidden one of the load work is dropped before the native window exists to take it (each new shape is
+    // a cursor theme looked up and a request to the X server).
+    passive_ = true;
+    window_->unsetCursor();
     window_->setWindowFlags(Qt::FramelessWindowHint);
     window_->setAttribute(Qt::WA_ShowWithoutActivating);
     window_->winId(); // the native window must exist before it is reparented

@@ -32,7 +32,7 @@ done
 install_bench_deps() {
     scripts/install-deps.sh
     local missing=()
-    for p in xscreensaver-data libxdamage-dev libxfixes-dev; do
+    for p in xscreensaver-data libxdamage-dev; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     if ((${#missing[@]})); then

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++                # build
-  qt6-base-dev libx11-dev libxcb1-dev libxtst-dev  # Qt 6 Widgets; Xlib, XCB (small changes sent straight to the window) and XTest for the window services and end-to-end tests
+  qt6-base-dev libx11-dev libxcb1-dev libxtst-dev libxfixes-dev  # Qt 6 Widgets; Xlib, XCB (small changes sent straight to the window); XTest and XFixes (the pointer) for the end-to-end tests
   libcsv-dev                           # reading question packs (CSV)
   libgtest-dev                         # tests
   xvfb xfonts-base                     # a real X server for the end-to-end tests, with its default font

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 
 #include "file_access.h"
 #include "test_run.h"
@@ -200,6 +201,17 @@ TEST(EndToEnd, PreviewBecomesAChildFillingTheWindowAndEndsWithIt) {
     }, 5s)) << a.width << "x" << a.height;
     EXPECT_EQ(a.x, 0);
     EXPECT_EQ(a.y, 0);
+
+    // The pointer over the preview stays visible, the plain arrow, once the preview has painted (its start-up,
+    // which hides the pointer and shows it again, done).
+    ASSERT_TRUE(eventually([&] { return x.share(10, 10, 152, 112, [](int r, int g, int b) { return r + g + b > 0; }) > 0.3; }, 5s));
+    int event = 0, error = 0, major = 2, minor = 0;
+    ASSERT_TRUE(XFixesQueryExtension(d, &event, &error) && XFixesQueryVersion(d, &major, &minor));
+    x.move(10 + 76, 10 + 56);
+    XFixesCursorImage* pointer = XFixesGetCursorImage(d);
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_STREQ(pointer->name, "left_ptr");
+    XFree(pointer);
     XDestroyWindow(d, parent);
     XSync(d, False);
     EXPECT_EQ(qzr.wait(3s), 0) << run.errText();
