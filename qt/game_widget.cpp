@@ -61,12 +61,21 @@ void GameWidget::leaveInputAlone() {
 void GameWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const bool first = !painted_;
-    if (first) firstPictures_.collect(); // texts first; the pictures follow as each is made
+    // The first frame is the board without its texts and pictures, which cost nothing but fills; the texts
+    // follow at once, and the pictures as each is made.
+    QRegion texts;
+    if (first) {
+        firstPictures_.collect();
+        painter_.textsLeftOut = &texts;
+    }
     painter_.paint(p, e->region(), rect());
+    painter_.textsLeftOut = nullptr;
     p.end();
     if (!first) return;
     painted_ = true;
     firstPictures_.start();
+    // Once this frame is on its way to the screen.
+    QMetaObject::invokeMethod(this, [this, texts] { repaint(texts); }, Qt::QueuedConnection);
 }
 
 QImage* GameWidget::shownImage() {

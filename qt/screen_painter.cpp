@@ -117,6 +117,7 @@ void ScreenPainter::paintControl(QPainter& p, const Control& c) const {
 void ScreenPainter::paintLabel(QPainter& p, const Control& c, const QRectF& r) const {
     if (!c.transparent) p.fillRect(r, toQColor(c.backColor()));
     if (c.caption().empty()) return;
+    if (textsLeftOut) return void(*textsLeftOut += r.toAlignedRect());
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(pixelFontOf(c, dpi_));
     const CaptionLayout& caption = captions_.layout(c, CaptionStyle::Wrapped, p, r.size(), c.caption());
@@ -142,6 +143,7 @@ void ScreenPainter::paintButton(QPainter& p, const Control& c, const QRectF& r) 
     p.setPen(face.darker(200));
     p.drawLine(edge.bottomLeft(), edge.bottomRight());
     p.drawLine(edge.topRight(), edge.bottomRight());
+    if (textsLeftOut) return void(*textsLeftOut += r.toAlignedRect());
     p.setFont(pixelFontOf(c, dpi_));
     p.setPen(toQColor(c.foreColor()));
     captions_.layout(c, CaptionStyle::Centred, p, r.size(), c.caption()).draw(p, r);

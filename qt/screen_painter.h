@@ -27,6 +27,9 @@ public:
     // Lets the window draw an Image control its own way (a picture that is still being made); it returns
     // false for one to be drawn as usual.
     std::function<bool(QPainter&, const Control&, const QRectF&)> drawImage;
+    // While set, the texts are left out and the boxes that hold them gathered here, to be painted next: the first
+    // text laid out waits for the system's fonts to be listed and opened, the rest of a frame does not.
+    QRegion* textsLeftOut = nullptr;
     // Keeps a band of a picture made elsewhere, for the control that shows the picture at `size`.
     void keepBand(const QString& name, QSize size, int index, const QImage& band) {
         pictures_.put(name, size, index, band);

@@ -54,7 +54,7 @@ TEST(EndToEnd, FullScreenOn1024x768ShowsTheBlueThemeAndEndsOnAKey) { expectBlueS
 
 TEST(EndToEnd, FullScreenOn1920x1080ShowsTheBlueThemeAndEndsOnAKey) { expectBlueScreen(1920, 1080); }
 
-// The first frame shows the texts at once and each picture as soon as it is made; after that, while nothing
+// The texts follow the first frame at once and each picture as soon as it is made; after that, while nothing
 // else moves (before the first game, between the contestant's steps), the clock's ticks reach the screen and
 // touch nothing else.
 TEST(EndToEnd, ThePicturesFollowTheFirstFrameAndTheClockTicksAlone) {

@@ -281,6 +281,42 @@ TEST(ScreenPainter, ChangesThatShowNowhereRepaintNothing) {
     EXPECT_EQ(paint(w), before);
 }
 
+// The first frame leaves the texts out: it shows everything else as a full paint does, and repainting the boxes
+// it gathered, with the texts, makes it that full paint. A label without a caption gathers nothing.
+TEST(ScreenPainter, AFrameWithoutItsTextsIsCompletedByRepaintingTheBoxesItGathered) {
+    Window w;
+    w.add("bar", Kind::Image, {150, 150, 2600, 900}).pic("ImgBlue");
+    const Control& over = w.label({300, 300, 1830, 735}, kLong);
+    const Control& alone = w.label({300, 1100, 1500, 300}, "Rs. 1 crore");
+    w.label({1900, 1100, 900, 300}, "");
+    const Control& button = w.add("button", Kind::Button, {2100, 1050, 675, 375})
+                                .init("OK", true)
+                                .font("MS Sans Serif", 8.25, true)
+                                .colors(kLight, {64, 64, 64});
+    const QImage full = paint(w);
+
+    QImage first(200, 100, QImage::Format_RGB32);
+    ScreenPainter painter(w, kDpi);
+    QRegion texts;
+    {
+        QPainter p(&first);
+        painter.textsLeftOut = &texts;
+        painter.paint(p, first.rect(), first.rect());
+        painter.textsLeftOut = nullptr;
+    }
+    EXPECT_EQ(texts, QRegion(pixelBox(over)) + pixelBox(alone) + pixelBox(button));
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (!texts.contains(QPoint(x, y))) ASSERT_EQ(first.pixel(x, y), full.pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(ink(first, pixelBox(alone)), 0) << "no text yet";
+    EXPECT_NE(first, full);
+    {
+        QPainter p(&first);
+        painter.paint(p, texts, first.rect());
+    }
+    EXPECT_EQ(first, full);
+}
+
 TEST(ScreenPainter, TheWindowsColourRepaintsTheWholeWindow) {
     Window w;
     const QRect window(0, 0, 200, 100);
