@@ -204,7 +204,8 @@ TEST(EndToEnd, PreviewBecomesAChildFillingTheWindowAndEndsWithIt) {
 
     // The pointer over the preview stays visible, the plain arrow, once the preview has painted (its start-up,
     // which hides the pointer and shows it again, done).
-    ASSERT_TRUE(eventually([&] { return x.share(10, 10, 152, 112, [](int r, int g, int b) { return r + g + b > 0; }) > 0.3; }, 5s));
+    auto lit = [](int r, int g, int b) { return r + g + b > 0; };
+    ASSERT_TRUE(eventually([&] { return x.share(10, 10, 152, 112, lit) > 0.3; }, 5s));
     int event = 0, error = 0, major = 2, minor = 0;
     ASSERT_TRUE(XFixesQueryExtension(d, &event, &error) && XFixesQueryVersion(d, &major, &minor));
     x.move(10 + 76, 10 + 56);
