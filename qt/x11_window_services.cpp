@@ -116,9 +116,9 @@ void X11WindowServices::embedInto(int64_t parent, Size size) {
     if (!window_) return;
     // Watch the parent before our window appears in it: whoever sees us there may destroy it at once.
     watchParent(static_cast<unsigned long>(parent));
-    // Inside a host's window the pointer is not ours to hide or shape: it is the plain arrow of any window, and
-    // the hidden one of the load work is dropped before the native window exists to take it (each new shape is
-    // a cursor theme looked up and a request to the X server).
+    // Inside a host's window, as in a daemon's, the window is not ours to raise nor the pointer ours to hide or
+    // shape: it is the plain arrow of any window, and the hidden one of the load work is dropped before the
+    // native window exists to take it (each new shape is a cursor theme looked up and a request to the X server).
     passive_ = true;
     window_->unsetCursor();
     window_->setWindowFlags(Qt::FramelessWindowHint);
