@@ -1,8 +1,13 @@
 // Row by row comparison of 32-bit pixels; rows with the same runs are joined into one band of rectangles.
 #include "changed_pixels.h"
 
+#include <bit>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qzr::gui {
 
@@ -16,20 +21,34 @@ struct Run {
     bool operator==(const Run&) const = default;
 };
 
-// `a` is a row of the shown image, `b` the fresh one's row that starts at x = `bx` of it.
-void runsOfRow(const quint32* a, const quint32* b, int bx, int left, int right, std::vector<Run>& runs) {
+// The first pixel from `x` on (before `end`) where rows `a` and `b` agree, or where they differ when `differ`;
+// `end` when there is none. Four pixels at a time where the processor compares four at once.
+int firstWhere(bool differ, const quint32* a, const quint32* b, int x, int end) {
+#if defined(__SSE2__)
+    for (; x + 4 <= end; x += 4) {
+        const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x)),
+                                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x)));
+        const unsigned sameBits = unsigned(_mm_movemask_ps(_mm_castsi128_ps(same))); // a bit a pixel
+        const unsigned hits = differ ? ~sameBits & 0xfu : sameBits;
+        if (hits) return x + std::countr_zero(hits);
+    }
+#endif
+    for (; x < end; ++x)
+        if ((a[x] != b[x]) == differ) return x;
+    return end;
+}
+
+// The runs where `width` pixels of rows `a` (the shown image's) and `b` (the fresh one's) differ, from `left`.
+void runsOfRow(const quint32* a, const quint32* b, int left, int width, std::vector<Run>& runs) {
     runs.clear();
     // Most rows of a changed box are as they were: one block compare says so.
-    if (std::memcmp(a + left, b + left - bx, size_t(right + 1 - left) * 4) == 0) return;
-    for (int x = left; x <= right;) {
-        // Equal pixels skipped eight at a time, then one at a time.
-        while (x + 8 <= right + 1 && std::memcmp(a + x, b + x - bx, 8 * 4) == 0) x += 8;
-        while (x <= right && a[x] == b[x - bx]) ++x;
-        if (x > right) break;
-        const int start = x;
-        while (x <= right && a[x] != b[x - bx]) ++x;
-        if (!runs.empty() && start - runs.back().right - 1 <= kJoinGap) runs.back().right = x - 1;
-        else runs.push_back({start, x - 1});
+    if (std::memcmp(a, b, size_t(width) * 4) == 0) return;
+    for (int x = 0; x < width;) {
+        const int start = firstWhere(true, a, b, x, width);
+        if (start == width) break;
+        x = firstWhere(false, a, b, start, width);
+        if (!runs.empty() && left + start - runs.back().right - 1 <= kJoinGap) runs.back().right = left + x - 1;
+        else runs.push_back({left + start, left + x - 1});
     }
 }
 } // namespace
@@ -45,7 +64,7 @@ QRegion changedPixels(const QImage& shown, const QImage& fresh, QPoint at) {
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* a = reinterpret_cast<const quint32*>(shown.constScanLine(y));
         const auto* b = reinterpret_cast<const quint32*>(fresh.constScanLine(y - at.y()));
-        runsOfRow(a, b, at.x(), area.left(), area.right(), row);
+        runsOfRow(a + area.left(), b + area.left() - at.x(), area.left(), area.width(), row);
         if (row == band) continue;
         closeBand(y - 1);
         band.swap(row);

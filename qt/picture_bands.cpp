@@ -15,15 +15,6 @@
 
 namespace qzr::gui {
 
-namespace {
-
-QString keyOf(const QString& name, QSize size, int index) {
-    return name + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
-           QString::number(size.height()) + QLatin1Char('#') + QString::number(index);
-}
-
-} // namespace
-
 void onPoolThread(const std::function<void()>& work) {
     QThreadPool* pool = QThreadPool::globalInstance();
     if (pool->contains(QThread::currentThread())) return work();
@@ -64,11 +55,11 @@ bool PictureBands::draw(QPainter& p, const QString& name, const QRect& box, cons
     const int first = (area.top() - box.top()) / kRows, last = (area.bottom() - box.top()) / kRows;
     std::map<int, std::unique_ptr<PackedPixels>> made; // made for this drawing; kept once it is done
     bool complete = true;
-    for (int i = first; i <= last && complete; ++i) complete = kept_.contains(keyOf(name, size, i));
+    for (int i = first; i <= last && complete; ++i) complete = kept_.contains(Key{name, size, i});
     if (!complete && !makeMissing(name, size, first, last, made)) return false;
     for (int i = first; i <= last; ++i) {
         const auto fresh = made.find(i);
-        const PackedPixels* band = fresh != made.end() ? fresh->second.get() : kept_.object(keyOf(name, size, i));
+        const PackedPixels* band = fresh != made.end() ? fresh->second.get() : kept_.object(Key{name, size, i});
         if (!band) continue; // every band drawn is kept or made just now: nothing is kept before the end
         // The part drawn, a few rows at a time, unpacked into one small reused buffer and drawn from there.
         const QRect rows = PictureBands::band(size, i).translated(box.topLeft());
@@ -84,7 +75,7 @@ bool PictureBands::draw(QPainter& p, const QString& name, const QRect& box, cons
         }
     }
     made_ += qint64(made.size());
-    for (auto& [i, band] : made) keep(keyOf(name, size, i), std::move(band));
+    for (auto& [i, band] : made) keep(Key{name, size, i}, std::move(band));
     return true;
 }
 
@@ -105,7 +96,7 @@ bool PictureBands::makeMissing(const QString& name, QSize size, int first, int l
             const int i = (first + k) % bands;
             const bool needed = i >= first && i <= last;
             if (!needed && bytes > kept_.maxCost() / 2) break;
-            if (kept_.contains(keyOf(name, size, i))) continue;
+            if (kept_.contains(Key{name, size, i})) continue;
             const QRect rows = band(size, i);
             QImage image(scratch.bits(), rows.width(), rows.height(), scratch.bytesPerLine(), scratch.format());
             known = drawBand(image, name, size, i);
@@ -119,10 +110,10 @@ bool PictureBands::makeMissing(const QString& name, QSize size, int first, int l
 }
 
 void PictureBands::put(const QString& name, QSize size, int index, const QImage& band) {
-    keep(keyOf(name, size, index), std::make_unique<PackedPixels>(band));
+    keep(Key{name, size, index}, std::make_unique<PackedPixels>(band));
 }
 
-void PictureBands::keep(const QString& key, std::unique_ptr<PackedPixels> band) {
+void PictureBands::keep(const Key& key, std::unique_ptr<PackedPixels> band) {
     const qint64 bytes = band->bytes();
     kept_.insert(key, band.release(), bytes); // one larger than the whole budget is not kept
 }

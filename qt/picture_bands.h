@@ -54,11 +54,21 @@ private:
     // unknown name.
     bool makeMissing(const QString& name, QSize size, int first, int last,
                      std::map<int, std::unique_ptr<PackedPixels>>& made) const;
-    void keep(const QString& key, std::unique_ptr<PackedPixels> band);
+    // A band of a picture made at a size.
+    struct Key {
+        QString name;
+        QSize size;
+        int index;
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& k, size_t seed = 0) {
+            return qHashMulti(seed, k.name, k.size.width(), k.size.height(), k.index);
+        }
+    };
+    void keep(const Key& key, std::unique_ptr<PackedPixels> band);
 
     static constexpr int kScratchPixels = 4 * 1024;
 
-    QCache<QString, PackedPixels> kept_; // cost: packed bytes
+    QCache<Key, PackedPixels> kept_; // cost: packed bytes
     std::vector<quint32> scratch_;       // a few rows of a band, unpacked to be drawn
     qint64 made_ = 0;
 };

@@ -46,6 +46,47 @@ TEST(ChangedPixels, FindsEveryDifferingPixelInRunsAndBands) {
     }
 }
 
+// The same rows compared a pixel at a time: each differing pixel a run, runs two or fewer apart joined.
+QRegion changedOneByOne(const QImage& shown, const QImage& fresh, QPoint at) {
+    QRegion region;
+    for (int y = 0; y < fresh.height(); ++y) {
+        int start = -1, end = -1;
+        for (int x = 0; x < fresh.width(); ++x) {
+            if (shown.pixel(at.x() + x, at.y() + y) == fresh.pixel(x, y)) continue;
+            if (start >= 0 && x - end - 1 > 2) region += QRect(at.x() + start, at.y() + y, end + 1 - start, 1);
+            if (start < 0 || x - end - 1 > 2) start = x;
+            end = x;
+        }
+        if (start >= 0) region += QRect(at.x() + start, at.y() + y, end + 1 - start, 1);
+    }
+    return region;
+}
+
+TEST(ChangedPixels, WideRowsFindWhatAPixelByPixelCompareFinds) {
+    // Rows whose width and place are no multiple of four, with differences at every offset: single pixels,
+    // gaps of two and three, long runs, and runs that reach either end.
+    const struct {
+        const char* what;
+        bool (*differs)(int x, int y);
+    } cases[] = {
+        {"every pixel", [](int, int) { return true; }},
+        {"every k-th pixel, k growing down the rows", [](int x, int y) { return x % (y + 1) == 0; }},
+        {"every k-th pixel from an odd start", [](int x, int y) { return (x + y) % (y % 5 + 2) == 0; }},
+        {"runs of y pixels, y apart", [](int x, int y) { return (x / (y + 1)) % 2 == 1; }},
+        {"the row's end", [](int x, int y) { return x >= 52 - y; }},
+        {"the row's start", [](int x, int y) { return x <= y; }},
+    };
+    const QPoint at(3, 2);
+    for (const auto& c : cases) {
+        const QImage shown = filled({61, 16}, qRgb(10, 20, 30));
+        QImage fresh = filled({53, 12}, qRgb(10, 20, 30));
+        for (int y = 0; y < fresh.height(); ++y)
+            for (int x = 0; x < fresh.width(); ++x)
+                if (c.differs(x, y)) fresh.setPixel(x, y, qRgb(10, 20, 31));
+        EXPECT_EQ(changedPixels(shown, fresh, at), changedOneByOne(shown, fresh, at)) << c.what;
+    }
+}
+
 TEST(ChangedPixels, APictureReachingPastTheShownOneIsComparedWhereTheyMeet) {
     const QImage shown = filled({10, 10}, qRgb(0, 0, 0));
     const QImage fresh = filled({10, 10}, qRgb(255, 255, 255));
