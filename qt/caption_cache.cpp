@@ -23,12 +23,18 @@ CaptionCache::Key CaptionCache::keyOf(CaptionStyle style, const QPainter& p, con
             p.layoutDirection()};
 }
 
+void CaptionCache::keepFont(const Entry& entry, Key& key) {
+    // Fonts that compare equal hold the same attributes; the device's resolution is part of the key.
+    if (entry.layout && entry.key.font == key.font && entry.key.dpiY == key.dpiY) key.font = entry.key.font;
+}
+
 const CaptionLayout& CaptionCache::layout(const Control& control, CaptionStyle style, const QPainter& p,
                                           const QSizeF& box, const std::string& text) {
     Key key = keyOf(style, p, box, text);
     Entry& entry = entries_[&control];
     if (!entry.layout || !(entry.key == key)) {
-        entry.layout = std::make_unique<CaptionLayout>(style, QString::fromStdString(text), p, box);
+        keepFont(entry, key);
+        entry.layout = std::make_unique<CaptionLayout>(style, QString::fromStdString(text), key.font, p, box);
         entry.key = std::move(key);
     }
     entry.drawn = true;
@@ -46,7 +52,8 @@ std::optional<QRectF> CaptionCache::inkChanged(const Control& control, CaptionSt
     Key alike = key; // laid out as the one drawn but for the text
     alike.text = entry.key.text;
     if (!(entry.key == alike)) return std::nullopt;
-    auto fresh = std::make_unique<CaptionLayout>(style, QString::fromStdString(text), p, box);
+    keepFont(entry, key);
+    auto fresh = std::make_unique<CaptionLayout>(style, QString::fromStdString(text), key.font, p, box);
     const std::optional<QRectF> ink = fresh->inkChangedFrom(*entry.layout);
     entry.layout = std::move(fresh);
     entry.key = std::move(key);

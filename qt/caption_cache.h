@@ -52,6 +52,9 @@ private:
         bool drawn = false; // the layout has been asked for by a paint since it was made
     };
     static Key keyOf(CaptionStyle style, const QPainter& p, const QSizeF& box, const std::string& text);
+    // A new layout of the entry's control in the font it was laid out in before takes that font object, in
+    // which Qt keeps the engines it looked up for it: setting a font on a painter makes a fresh one each time.
+    static void keepFont(const Entry& entry, Key& key);
     // One entry a control, replaced when its key changes, so the cache holds no more than the form's captions.
     std::unordered_map<const Control*, Entry> entries_;
 };

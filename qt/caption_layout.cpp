@@ -19,13 +19,14 @@ bool drawTextRewrites(const QString& text) {
 bool decorated(const QFont& f) { return f.underline() || f.overline() || f.strikeOut(); }
 } // namespace
 
-CaptionLayout::CaptionLayout(CaptionStyle style, const QString& text, const QPainter& p, const QSizeF& box)
-    : style_(style), layout_(text, p.font(), p.device()) {
+CaptionLayout::CaptionLayout(CaptionStyle style, const QString& text, const QFont& font, const QPainter& p,
+                             const QSizeF& box)
+    : style_(style), layout_(text, font, p.device()) {
     // Without the cache the layout lets go of its shaped glyphs at endLayout() and shapes again at every draw.
     layout_.setCacheEnabled(true);
     if (style == CaptionStyle::Wrapped) {
         layOutWrapped(box);
-    } else if (text.isEmpty() || drawTextRewrites(text) || decorated(p.font())) {
+    } else if (text.isEmpty() || drawTextRewrites(text) || decorated(font)) {
         byQt_ = !text.isEmpty();
     } else {
         QTextOption option(Qt::AlignLeft);

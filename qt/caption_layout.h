@@ -14,7 +14,11 @@ namespace qzr::gui {
 class CaptionLayout {
 public:
     // Lays `text` out in the painter's font for a box of `box`'s size; the box's place does not matter.
-    CaptionLayout(CaptionStyle style, const QString& text, const QPainter& p, const QSizeF& box);
+    CaptionLayout(CaptionStyle style, const QString& text, const QPainter& p, const QSizeF& box)
+        : CaptionLayout(style, text, p.font(), p, box) {}
+    // The same in `font`, which must equal the painter's: a copy of a font laid out in before, whose engines Qt
+    // has looked up already and keeps in it, lays out without looking them up again.
+    CaptionLayout(CaptionStyle style, const QString& text, const QFont& font, const QPainter& p, const QSizeF& box);
     CaptionLayout(const CaptionLayout&) = delete;
     CaptionLayout& operator=(const CaptionLayout&) = delete;
 

@@ -8,9 +8,10 @@ namespace qzr::gui {
 namespace {
 constexpr quint32 kRun = 0x80000000u, kCount = 0x7fffffffu;
 constexpr int kShortestRun = 3; // shorter runs cost more as runs than as they are
-} // namespace
 
-PackedPixels::PackedPixels(const QImage& image) : size_(image.size()), format_(image.format()) {
+// Packs the rows of `image`, handing each header and each stretch of pixels to `put(const quint32*, int)`.
+template <typename Put>
+void packRows(const QImage& image, Put&& put) {
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
@@ -19,8 +20,9 @@ PackedPixels::PackedPixels(const QImage& image) : size_(image.size()), format_(i
             int end = x + 1;
             while (end < width && row[end] == row[x]) ++end;
             if (end - x >= kShortestRun) {
-                words_.push_back(kRun | quint32(end - x));
-                words_.push_back(row[x]);
+                const quint32 header = kRun | quint32(end - x);
+                put(&header, 1);
+                put(row + x, 1);
                 x = end;
                 continue;
             }
@@ -30,12 +32,23 @@ PackedPixels::PackedPixels(const QImage& image) : size_(image.size()), format_(i
                                     std::all_of(row + end + 1, row + end + kShortestRun,
                                                 [&](quint32 p) { return p == row[end]; })))
                 ++end;
-            words_.push_back(quint32(end - x));
-            words_.insert(words_.end(), row + x, row + end);
+            const quint32 header = quint32(end - x);
+            put(&header, 1);
+            put(row + x, end - x);
             x = end;
         }
     }
-    words_.shrink_to_fit();
+}
+
+} // namespace
+
+PackedPixels::PackedPixels(const QImage& image) : size_(image.size()), format_(image.format()) {
+    // Counted first and then written into one block of the right size: a vector grown as it goes would leave
+    // blocks of every size on the way free in the heap, between the ones that stay.
+    size_t count = 0;
+    packRows(image, [&](const quint32*, int n) { count += size_t(n); });
+    words_.reserve(count);
+    packRows(image, [&](const quint32* w, int n) { words_.insert(words_.end(), w, w + n); });
 }
 
 void PackedPixels::unpack(uchar* into, qsizetype stride, const QRect& part) const {

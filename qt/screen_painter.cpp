@@ -45,7 +45,8 @@ QRect ScreenPainter::dirtyArea(const Change& c, const QRect& window) const {
 }
 
 std::optional<QRect> ScreenPainter::captionChange(const Control& c, const QRectF& box) const {
-    QPainter p(&layoutDevice_);
+    if (!layoutPainter_) layoutPainter_.emplace(&layoutDevice_);
+    QPainter& p = *layoutPainter_;
     p.setFont(pixelFontOf(c, dpi_));
     const std::optional<QRectF> ink = captions_.inkChanged(c, CaptionStyle::Wrapped, p, box.size(), c.caption());
     if (!ink || ink->isNull()) return ink ? std::optional<QRect>(QRect()) : std::nullopt;

@@ -50,8 +50,10 @@ private:
     mutable PictureBands pictures_;
     // Laying text out is most of the painting work; a repaint draws the lines kept from the last one.
     mutable CaptionCache captions_;
-    // A device like the bands a change is painted in, to lay a new caption out on before it is painted.
+    // A device like the bands a change is painted in, to lay a new caption out on before it is painted, and a
+    // painter kept open on it from the first such caption on (opening one costs more than the laying out).
     mutable QImage layoutDevice_{1, 1, QImage::Format_RGB32};
+    mutable std::optional<QPainter> layoutPainter_;
 };
 
 } // namespace qzr::gui
