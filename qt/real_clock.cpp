@@ -8,6 +8,66 @@
 
 namespace qzr::gui {
 
+TimeFormat::TimeFormat(const QString& format) : format_(format) {
+    for (qsizetype i = 0; i < format.size() && !byQt_;) {
+        const QChar c = format[i];
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c) ++run;
+        const char ascii = c.toLatin1();
+        if (ascii == ':' || ascii == '.' || ascii == ',' || ascii == ' ') {
+            tokens_.push_back({Part::Literal, ascii});
+            ++i;
+            continue;
+        }
+        if ((ascii == 'A' || ascii == 'a') && run == 1 && i + 1 < format.size() &&
+            format[i + 1] == QChar(ascii == 'A' ? 'P' : 'p')) {
+            tokens_.push_back({ascii == 'A' ? Part::AmPm : Part::ampm});
+            twelveHours_ = true;
+            i += 2;
+            continue;
+        }
+        if (run > 2) {
+            byQt_ = true;
+            break;
+        }
+        switch (ascii) {
+        case 'h': tokens_.push_back({run == 1 ? Part::Hour : Part::Hour2}); break;
+        case 'H': tokens_.push_back({run == 1 ? Part::Hour24 : Part::Hour24_2}); break;
+        case 'm': tokens_.push_back({run == 1 ? Part::Minute : Part::Minute2}); break;
+        case 's': tokens_.push_back({run == 1 ? Part::Second : Part::Second2}); break;
+        default: byQt_ = true; break;
+        }
+        i += run;
+    }
+}
+
+std::string TimeFormat::text(const QTime& time) const {
+    if (byQt_) return time.toString(format_).toStdString();
+    std::string out;
+    auto number = [&](int n, bool twoDigits) {
+        if (twoDigits || n >= 10) out += char('0' + n / 10);
+        out += char('0' + n % 10);
+    };
+    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    const int hour = twelveHours_ ? hour12 : time.hour();
+    for (const Token& t : tokens_) {
+        switch (t.part) {
+        case Part::Hour: number(hour, false); break;
+        case Part::Hour2: number(hour, true); break;
+        case Part::Hour24: number(time.hour(), false); break;
+        case Part::Hour24_2: number(time.hour(), true); break;
+        case Part::Minute: number(time.minute(), false); break;
+        case Part::Minute2: number(time.minute(), true); break;
+        case Part::Second: number(time.second(), false); break;
+        case Part::Second2: number(time.second(), true); break;
+        case Part::AmPm: out += time.hour() < 12 ? "AM" : "PM"; break;
+        case Part::ampm: out += time.hour() < 12 ? "am" : "pm"; break;
+        case Part::Literal: out += t.literal; break;
+        }
+    }
+    return out;
+}
+
 SystemClock::Now SystemClock::now() {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
@@ -33,14 +93,14 @@ std::string SystemClock::dateText() {
 std::string SystemClock::timeText() {
     const Now n = now();
     if (n.second != timeSecond_) {
-        if (timeFormat_.isEmpty()) {
+        if (!timeFormat_) {
             // The locale's long time format without its time zone.
             QString format = QLocale::system().timeFormat(QLocale::LongFormat);
             format.remove(QStringLiteral("t")).replace(QStringLiteral("  "), QStringLiteral(" "));
-            timeFormat_ = format.trimmed();
+            timeFormat_.emplace(format.trimmed());
         }
         timeSecond_ = n.second;
-        time_ = n.time.toString(timeFormat_).toStdString();
+        time_ = timeFormat_->text(n.time);
     }
     return time_;
 }

@@ -1,7 +1,9 @@
 // The system clock with the locale's short date and its time of day.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <QDate>
 #include <QString>
@@ -10,6 +12,28 @@
 #include "clock.h"
 
 namespace qzr::gui {
+
+// A time format as QTime::toString reads it, read once. One made of hours, minutes, seconds, "AP" or "ap" and
+// the separators ':', '.', ',' and ' ' is written out here, which costs a fraction of Qt's reading it anew at
+// every second; any other is left to Qt.
+class TimeFormat {
+public:
+    explicit TimeFormat(const QString& format);
+    std::string text(const QTime& time) const;
+    // Whether it is written out here rather than by Qt.
+    bool plain() const { return !byQt_; }
+
+private:
+    enum class Part { Hour, Hour2, Hour24, Hour24_2, Minute, Minute2, Second, Second2, AmPm, ampm, Literal };
+    struct Token {
+        Part part;
+        char literal = 0;
+    };
+    QString format_;
+    std::vector<Token> tokens_;
+    bool twelveHours_ = false;
+    bool byQt_ = false;
+};
 
 class SystemClock : public Clock {
 public:
@@ -29,7 +53,7 @@ private:
     Now now();
 
     int64_t zoneSecond_ = -1;
-    QString timeFormat_;
+    std::optional<TimeFormat> timeFormat_;
     int64_t timeSecond_ = -1;
     std::string time_;
     QDate day_;

@@ -45,6 +45,28 @@ TEST(SystemClock, AgreesWithQtsLocalDateAndTime) {
     EXPECT_TRUE(compared);
 }
 
+// Formats of hours, minutes, seconds and AM/PM are written out directly; what they give is what Qt gives,
+// and any other format is Qt's to write.
+TEST(TimeFormat, WritesWhatQtWritesForEveryFormat) {
+    const struct {
+        const char* format;
+        bool plain;
+    } formats[] = {
+        {"HH:mm:ss", true},       {"h:mm:ss AP", true},    {"hh:mm:ss ap", true}, {"H.mm.ss", true},
+        {"AP h:mm:ss", true},     {"h:m:s", true},         {"HH:mm", true},       {"h:mm:ss 'Uhr'", false},
+        {"HH'h'mm", false},       {"h:mm:ss A", false},    {"hhh:mm", false},     {"h:mm:ss Ap", false},
+        {"HH:mm:ss.zzz", false},  {"H:mm:ss t", false},
+    };
+    const QTime times[] = {{0, 0, 0}, {0, 5, 9}, {9, 59, 59}, {11, 59, 59}, {12, 0, 0}, {12, 30, 5}, {13, 5, 9}, {23, 59, 59}};
+    for (const auto& f : formats) {
+        const TimeFormat format(QString::fromLatin1(f.format));
+        EXPECT_EQ(format.plain(), f.plain) << f.format;
+        for (const QTime& t : times)
+            EXPECT_EQ(format.text(t), t.toString(QString::fromLatin1(f.format)).toStdString())
+                << f.format << " at " << t.toString().toStdString();
+    }
+}
+
 // The zone is looked up again when the second turns, as a clock on the wall would be set anew.
 TEST(SystemClock, ANewTimeZoneShowsFromTheNextSecond) {
     const char* old = std::getenv("TZ");
