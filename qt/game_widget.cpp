@@ -98,17 +98,26 @@ void GameWidget::settle() {
     constexpr qint64 kBandBytes = 64 * 1024, kSentBytes = 128 * 1024;
     qint64 sent = 0;
     QRegion stored;
+    // One buffer for every band: a box of another size is not a fresh allocation, page faults and all.
+    if (!bandBytes_) bandBytes_ = std::make_unique<uchar[]>(kBandBytes);
     for (const QRect& box : area) {
         const int rows = int(std::max<qint64>(1, kBandBytes / (4 * qint64(box.width()))));
+        // The box's bands are painted one after another through one painter: opening one costs more than
+        // painting a band of a caption's change.
+        QImage bands(bandBytes_.get(), box.width(), std::min(rows, box.height()), box.width() * 4, shown->format());
+        QPainter p(&bands);
         for (int top = box.top(); top <= box.bottom(); top += rows) {
             const QRect part(box.left(), top, box.width(), std::min(rows, box.bottom() + 1 - top));
-            // One buffer for every band: a box of another size is not a fresh allocation, page faults and all.
-            if (!bandBytes_) bandBytes_ = std::make_unique<uchar[]>(kBandBytes);
-            QImage band(bandBytes_.get(), part.width(), part.height(), part.width() * 4, shown->format());
-            QPainter p(&band);
+            p.resetTransform();
             p.translate(-part.topLeft());
             painter_.paint(p, QRegion(part), rect());
-            p.end();
+            // The last band of a box may be shorter: its rows alone, read where they were painted. (A copy of
+            // an image that is being painted would be a deep one.)
+            const QImage shorter = part.height() < bands.height()
+                                       ? QImage(bandBytes_.get(), part.width(), part.height(), part.width() * 4,
+                                                shown->format())
+                                       : QImage();
+            const QImage& band = shorter.isNull() ? bands : shorter;
             const QRegion changed = joined(changedPixels(*shown, band, part.topLeft()), 1.3);
             qint64 bytes = 0;
             for (const QRect& r : changed) bytes += qint64(r.width()) * r.height() * 4;
