@@ -15,13 +15,13 @@ TimeFormat::TimeFormat(const QString& format) : format_(format) {
         while (i + run < format.size() && format[i + run] == c) ++run;
         const char ascii = c.toLatin1();
         if (ascii == ':' || ascii == '.' || ascii == ',' || ascii == ' ') {
-            tokens_.push_back({Part::Literal, ascii});
+            tokens_.push_back({Field::Literal, false, ascii});
             ++i;
             continue;
         }
         if ((ascii == 'A' || ascii == 'a') && run == 1 && i + 1 < format.size() &&
             format[i + 1] == QChar(ascii == 'A' ? 'P' : 'p')) {
-            tokens_.push_back({ascii == 'A' ? Part::AmPm : Part::ampm});
+            tokens_.push_back({Field::AmPm, false, ascii});
             twelveHours_ = true;
             i += 2;
             continue;
@@ -30,11 +30,12 @@ TimeFormat::TimeFormat(const QString& format) : format_(format) {
             byQt_ = true;
             break;
         }
+        const bool twoDigits = run == 2;
         switch (ascii) {
-        case 'h': tokens_.push_back({run == 1 ? Part::Hour : Part::Hour2}); break;
-        case 'H': tokens_.push_back({run == 1 ? Part::Hour24 : Part::Hour24_2}); break;
-        case 'm': tokens_.push_back({run == 1 ? Part::Minute : Part::Minute2}); break;
-        case 's': tokens_.push_back({run == 1 ? Part::Second : Part::Second2}); break;
+        case 'h': tokens_.push_back({Field::Hour, twoDigits}); break;
+        case 'H': tokens_.push_back({Field::Hour24, twoDigits}); break;
+        case 'm': tokens_.push_back({Field::Minute, twoDigits}); break;
+        case 's': tokens_.push_back({Field::Second, twoDigits}); break;
         default: byQt_ = true; break;
         }
         i += run;
@@ -43,27 +44,22 @@ TimeFormat::TimeFormat(const QString& format) : format_(format) {
 
 std::string TimeFormat::text(const QTime& time) const {
     if (byQt_) return time.toString(format_).toStdString();
-    std::string out;
-    auto number = [&](int n, bool twoDigits) {
-        if (twoDigits || n >= 10) out += char('0' + n / 10);
-        out += char('0' + n % 10);
-    };
     const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    const int hour = twelveHours_ ? hour12 : time.hour();
+    std::string out;
     for (const Token& t : tokens_) {
-        switch (t.part) {
-        case Part::Hour: number(hour, false); break;
-        case Part::Hour2: number(hour, true); break;
-        case Part::Hour24: number(time.hour(), false); break;
-        case Part::Hour24_2: number(time.hour(), true); break;
-        case Part::Minute: number(time.minute(), false); break;
-        case Part::Minute2: number(time.minute(), true); break;
-        case Part::Second: number(time.second(), false); break;
-        case Part::Second2: number(time.second(), true); break;
-        case Part::AmPm: out += time.hour() < 12 ? "AM" : "PM"; break;
-        case Part::ampm: out += time.hour() < 12 ? "am" : "pm"; break;
-        case Part::Literal: out += t.literal; break;
+        int n = 0;
+        switch (t.field) {
+        case Field::Hour: n = twelveHours_ ? hour12 : time.hour(); break;
+        case Field::Hour24: n = time.hour(); break;
+        case Field::Minute: n = time.minute(); break;
+        case Field::Second: n = time.second(); break;
+        case Field::AmPm:
+            out += time.hour() < 12 ? (t.text == 'A' ? "AM" : "am") : (t.text == 'A' ? "PM" : "pm");
+            continue;
+        case Field::Literal: out += t.text; continue;
         }
+        if (t.twoDigits || n >= 10) out += char('0' + n / 10);
+        out += char('0' + n % 10);
     }
     return out;
 }

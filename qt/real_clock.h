@@ -24,10 +24,12 @@ public:
     bool plain() const { return !byQt_; }
 
 private:
-    enum class Part { Hour, Hour2, Hour24, Hour24_2, Minute, Minute2, Second, Second2, AmPm, ampm, Literal };
+    // Hour counts 1 to 12 when the format has AM/PM, else 0 to 23, as Hour24 always does.
+    enum class Field { Hour, Hour24, Minute, Second, AmPm, Literal };
     struct Token {
-        Part part;
-        char literal = 0;
+        Field field;
+        bool twoDigits = false;
+        char text = 0; // a literal's character; 'A' or 'a' for AM/PM in capitals or not
     };
     QString format_;
     std::vector<Token> tokens_;
