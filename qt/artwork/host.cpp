@@ -38,7 +38,8 @@ void drawArm(QPainter& p, int side, qreal raise) {
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(6, 6, 14), 30, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(sleeve);
-  p.setPen(QPen(QBrush(cloth), 26, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(gradientBrush(p, cloth, sleeve.boundingRect().adjusted(-13, -13, 13, 13)), 26, Qt::SolidLine,
+                Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(sleeve);
   // Cuff and hand, a little beyond the end of the sleeve.
   const QPointF dir = (hand - elbow) / std::max(1.0, std::hypot(hand.x() - elbow.x(), hand.y() - elbow.y()));
@@ -48,9 +49,10 @@ void drawArm(QPainter& p, int side, qreal raise) {
   QRadialGradient palm(hand + dir * 14 - QPointF(3, 3), 14);
   palm.setColorAt(0, skin);
   palm.setColorAt(1, skinShade);
-  p.setBrush(palm);
+  const QPointF palmCentre = hand + dir * 15;
+  p.setBrush(gradientBrush(p, palm, QRectF(palmCentre - QPointF(10.5, 10.5), QSizeF(21, 21))));
   p.setPen(QPen(QColor(120, 70, 50), 1.2));
-  p.drawEllipse(hand + dir * 15, 10.5, 10.5);
+  p.drawEllipse(palmCentre, 10.5, 10.5);
 }
 
 void drawCueCards(QPainter& p) {
@@ -78,7 +80,7 @@ void drawTorso(QPainter& p) {
   cloth.setColorAt(0, suitLight);
   cloth.setColorAt(1, suitDark);
   p.setPen(QPen(QColor(6, 6, 14), 2));
-  p.setBrush(cloth);
+  p.setBrush(gradientBrush(p, cloth, jacket.boundingRect()));
   p.drawPath(jacket);
 
   // Shirt and tie in the opening of the jacket.
@@ -106,7 +108,7 @@ void drawTorso(QPainter& p) {
   QLinearGradient silk(-8, 0, 8, 0);
   silk.setColorAt(0, tie.lighter(130));
   silk.setColorAt(1, tie.darker(140));
-  p.setBrush(silk);
+  p.setBrush(gradientBrush(p, silk, knot.boundingRect() | blade.boundingRect()));
   p.drawPath(knot);
   p.drawPath(blade);
 
@@ -158,7 +160,7 @@ void drawHead(QPainter& p, qreal cheer) {
   QRadialGradient face(QPointF(-8, -200), 44);
   face.setColorAt(0, skin.lighter(106));
   face.setColorAt(1, skinShade);
-  p.setBrush(face);
+  p.setBrush(gradientBrush(p, face, QRectF(-33, -225, 66, 66)));  // both ears and the face
   p.setPen(QPen(QColor(120, 70, 50), 1.2));
   p.drawEllipse(QPointF(-27, -188), 6, 9);
   p.drawEllipse(QPointF(27, -188), 6, 9);
@@ -176,7 +178,7 @@ void drawHead(QPainter& p, qreal cheer) {
   shine.setColorAt(0, hair.lighter(170));
   shine.setColorAt(1, hair);
   p.setPen(Qt::NoPen);
-  p.setBrush(shine);
+  p.setBrush(gradientBrush(p, shine, cut.boundingRect()));
   p.drawPath(cut);
   // Brows, eyes, a friendly smile that widens when he cheers.
   p.setPen(QPen(hair, 2.6, Qt::SolidLine, Qt::RoundCap));
@@ -229,7 +231,8 @@ void drawStudio(QPainter& p, QSizeF box, qreal beamSwing) {
   night.setColorAt(0, QColor(8, 6, 40));
   night.setColorAt(0.6, QColor(34, 16, 86));
   night.setColorAt(1, QColor(10, 6, 30));
-  p.fillRect(QRectF(0, 0, w, h), night);
+  const QRectF all(0, 0, w, h);
+  p.fillRect(all, gradientBrush(p, night, all));
 
   // The set's rings of light behind the host.
   const QPointF mid(w / 2, h * 0.5);
@@ -265,7 +268,7 @@ void drawStudio(QPainter& p, QSizeF box, qreal beamSwing) {
     fade.setColorAt(0.6, withAlpha(tint, 0.16));
     fade.setColorAt(1, withAlpha(tint, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(fade);
+    p.setBrush(gradientBrush(p, fade, beam.boundingRect()));
     p.drawPath(beam);
   }
 }
@@ -282,7 +285,7 @@ void drawSpotlight(QPainter& p, QSizeF box) {
   light.setColorAt(0, QColor(255, 246, 220, 120));
   light.setColorAt(1, QColor(255, 246, 220, 26));
   p.setPen(Qt::NoPen);
-  p.setBrush(light);
+  p.setBrush(gradientBrush(p, light, cone.boundingRect()));
   p.drawPath(cone);
   glow(p, QPointF(w / 2, 0), h * 0.22, QColor(255, 250, 230, 200));
 }
@@ -323,8 +326,11 @@ void drawFirework(QPainter& p, QPointF centre, qreal radius, qreal fade, QColor 
     QLinearGradient trail(centre + dir * radius * 0.45, tip);
     trail.setColorAt(0, withAlpha(colour, 0));
     trail.setColorAt(1, withAlpha(colour.lighter(130), fade));
-    p.setPen(QPen(QBrush(trail), radius * 0.075, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(centre + dir * radius * 0.45, tip);
+    const QPointF from = centre + dir * radius * 0.45;
+    const qreal width = radius * 0.075;
+    const QRectF line = QRectF(from, tip).normalized().adjusted(-width, -width, width, width);
+    p.setPen(QPen(gradientBrush(p, trail, line), width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, tip);
     p.setPen(Qt::NoPen);
     p.setBrush(withAlpha(QColor(255, 255, 240), fade));
     p.drawEllipse(tip, radius * 0.05, radius * 0.05);

@@ -20,7 +20,7 @@ void drawRaised(QPainter& p, const QPainterPath& symbol, qreal top, qreal bottom
   QLinearGradient face(0, top, 0, bottom);
   face.setColorAt(0, QColor(255, 255, 255));
   face.setColorAt(1, QColor(190, 214, 255));
-  p.setBrush(face);
+  p.setBrush(gradientBrush(p, face, symbol.boundingRect()));
   p.drawPath(symbol);
 }
 
@@ -87,8 +87,9 @@ void drawAudience(QPainter& p) {
   QLinearGradient face(0, 6, 0, 30);
   face.setColorAt(0, QColor(255, 255, 255));
   face.setColorAt(1, QColor(200, 222, 255));
-  p.setBrush(face);
-  p.drawPath(front.path());
+  const QPainterPath figure = front.path();
+  p.setBrush(gradientBrush(p, face, figure.boundingRect()));
+  p.drawPath(figure);
 }
 
 void drawCross(QPainter& p, const QRectF& oval) {
@@ -124,21 +125,23 @@ void drawLifeline(QPainter& p, QSizeF size, Ground ground, Lifeline which, bool 
   body.setColorAt(0.7, used ? QColor(16, 18, 36) : QColor(14, 24, 80));
   body.setColorAt(1, used ? QColor(6, 6, 14) : QColor(4, 8, 36));
   p.setPen(Qt::NoPen);
-  p.setBrush(body);
+  p.setBrush(gradientBrush(p, body, oval));
   p.drawEllipse(oval);
 
   QLinearGradient gloss(0, oval.top(), 0, oval.center().y());
   gloss.setColorAt(0, QColor(255, 255, 255, used ? 50 : 90));
   gloss.setColorAt(1, QColor(255, 255, 255, 0));
-  p.setBrush(gloss);
-  p.drawEllipse(QRectF(oval.left() + oval.width() * 0.12, oval.top() + oval.height() * 0.05,
-                       oval.width() * 0.76, oval.height() * 0.48));
+  const QRectF sheet(oval.left() + oval.width() * 0.12, oval.top() + oval.height() * 0.05, oval.width() * 0.76,
+                     oval.height() * 0.48);
+  p.setBrush(gradientBrush(p, gloss, sheet));
+  p.drawEllipse(sheet);
 
   QLinearGradient metal(0, oval.top(), 0, oval.bottom());
   metal.setColorAt(0, QColor(236, 246, 255));
   metal.setColorAt(0.5, QColor(108, 162, 236));
   metal.setColorAt(1, QColor(196, 224, 255));
-  p.setPen(QPen(QBrush(metal), std::max(2.4 * u, 0.7)));
+  const qreal rim = std::max(2.4 * u, 0.7);
+  p.setPen(QPen(gradientBrush(p, metal, oval.adjusted(-rim, -rim, rim, rim)), rim));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(oval);
 

@@ -1,10 +1,14 @@
-// Painting helpers shared by every picture: grounds, fitting, colour mixing, text paths, glows.
+// Painting helpers shared by every picture: grounds, fitting, colour mixing, text paths, gradient brushes, glows.
 #include "paint_kit.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QLinearGradient>
 #include <QRadialGradient>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace art {
@@ -80,6 +84,98 @@ QPainterPath KeptPath::path() const {
   return out;
 }
 
+namespace {
+
+// As in Qt's own gradients, the colour at a pixel is the nearest of this many colours evenly spaced along the
+// gradient, mixed in premultiplied form.
+constexpr int kTableSize = 1024;
+using ColourTable = std::array<QRgb, kTableSize>;
+
+ColourTable colourTable(const QGradientStops& stops) {
+  struct Premultiplied {
+    double a, r, g, b;
+  };
+  const auto premultiplied = [](const QColor& c) {
+    const double a = c.alphaF();
+    return Premultiplied{a, c.redF() * a, c.greenF() * a, c.blueF() * a};
+  };
+  const auto byte = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  ColourTable table;
+  size_t next = 0;  // the first stop at or past the position
+  for (int i = 0; i < kTableSize; ++i) {
+    const double at = double(i) / (kTableSize - 1);
+    while (next < size_t(stops.size()) && stops[next].first < at) ++next;
+    Premultiplied c;
+    if (next == 0) {
+      c = premultiplied(stops.front().second);
+    } else if (next == size_t(stops.size())) {
+      c = premultiplied(stops.back().second);
+    } else {
+      const Premultiplied a = premultiplied(stops[next - 1].second), b = premultiplied(stops[next].second);
+      const double from = stops[next - 1].first, to = stops[next].first;
+      const double f = to > from ? (at - from) / (to - from) : 1.0;
+      c = {a.a + (b.a - a.a) * f, a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f};
+    }
+    table[size_t(i)] = qRgba(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  }
+  return table;
+}
+
+}  // namespace
+
+QBrush gradientBrush(const QPainter& p, const QGradient& gradient, const QRectF& area) {
+  const QTransform toDevice = p.deviceTransform();
+  bool invertible = false;
+  const QTransform toLogical = toDevice.inverted(&invertible);
+  if (!invertible || !toDevice.isAffine() || gradient.spread() != QGradient::PadSpread ||
+      gradient.coordinateMode() != QGradient::LogicalMode ||
+      gradient.interpolationMode() != QGradient::ColorInterpolation || gradient.stops().isEmpty())
+    return QBrush(gradient);
+  // Where a pixel lies along the gradient, from 0 to 1: its distance along the axis for a linear gradient,
+  // from the centre for a radial one.
+  QPointF origin, axis;
+  qreal radius = 0;
+  if (gradient.type() == QGradient::LinearGradient) {
+    const auto& linear = static_cast<const QLinearGradient&>(gradient);
+    const QPointF d = linear.finalStop() - linear.start();
+    const qreal length2 = QPointF::dotProduct(d, d);
+    if (!(length2 > 0)) return QBrush(gradient);
+    origin = linear.start();
+    axis = d / length2;
+  } else if (gradient.type() == QGradient::RadialGradient) {
+    const auto& radial = static_cast<const QRadialGradient&>(gradient);
+    if (radial.focalPoint() != radial.center() || radial.focalRadius() != 0 || !(radial.radius() > 0))
+      return QBrush(gradient);
+    origin = radial.center();
+    radius = radial.radius();
+  } else {
+    return QBrush(gradient);
+  }
+
+  QRect pixels = toDevice.mapRect(area).toAlignedRect().adjusted(-1, -1, 1, 1);
+  if (p.device() && p.device()->devType() == QInternal::Image)
+    pixels &= QRect(QPoint(0, 0), static_cast<const QImage*>(p.device())->size());
+  if (pixels.isEmpty()) return QBrush(Qt::NoBrush);
+
+  const ColourTable table = colourTable(gradient.stops());
+  QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+  const QPointF step = toLogical.map(QPointF(1, 0)) - toLogical.map(QPointF(0, 0));
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const QPointF first = toLogical.map(QPointF(pixels.left() + 0.5, pixels.top() + y + 0.5)) - origin;
+    for (int x = 0; x < image.width(); ++x) {
+      const QPointF at = first + step * x;
+      const qreal t = radius > 0 ? std::sqrt(at.x() * at.x() + at.y() * at.y()) / radius
+                                 : QPointF::dotProduct(at, axis);
+      line[x] = table[size_t(std::lround(std::clamp(t, qreal(0), qreal(1)) * (kTableSize - 1)))];
+    }
+  }
+  // Placed so that the image's pixels fall on the device's, whatever the painter's transform.
+  QBrush brush(image);
+  brush.setTransform(QTransform::fromTranslate(pixels.left(), pixels.top()) * toLogical);
+  return brush;
+}
+
 void glow(QPainter& p, QPointF centre, qreal radius, QColor colour) {
   QRadialGradient g(centre, radius);
   g.setColorAt(0, colour);
@@ -87,7 +183,7 @@ void glow(QPainter& p, QPointF centre, qreal radius, QColor colour) {
   g.setColorAt(1, withAlpha(colour, 0));
   p.save();
   p.setPen(Qt::NoPen);
-  p.setBrush(g);
+  p.setBrush(gradientBrush(p, g, QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius)));
   p.drawEllipse(centre, radius, radius);
   p.restore();
 }

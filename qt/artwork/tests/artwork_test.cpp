@@ -220,6 +220,98 @@ TEST(Artwork, PicturesWithKeptPathsDrawAlikeOnSeveralThreads) {
     EXPECT_EQ(together[i], alone[i % names.size()]) << names[i % names.size()].toStdString();
 }
 
+
+// Largest difference of any colour channel between two images of one size.
+int largestDifference(const QImage& a, const QImage& b) {
+  int most = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                       std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+    }
+  return most;
+}
+
+// The drawings' own gradient brush paints what Qt's gradient paints, under any transform, on a band of a
+// picture, through a pen, at part opacity; a gradient it does not make is Qt's.
+TEST(Artwork, GradientBrushPaintsWhatQtsGradientPaints) {
+  QLinearGradient down(0, 10, 0, 90);
+  down.setColorAt(0, QColor(250, 210, 60));
+  down.setColorAt(1, QColor(120, 40, 0));
+  QLinearGradient slant(QPointF(-30, 5), QPointF(70, 60));
+  slant.setColorAt(0, QColor(120, 170, 255, 150));
+  slant.setColorAt(0.6, QColor(120, 170, 255, 40));
+  slant.setColorAt(1, QColor(120, 170, 255, 0));
+  QRadialGradient glowing(QPointF(50, 40), 45);
+  glowing.setColorAt(0, QColor(255, 200, 80, 200));
+  glowing.setColorAt(0.4, QColor(255, 200, 80, 90));
+  glowing.setColorAt(1, QColor(255, 200, 80, 0));
+  QRadialGradient face(QPointF(30, 30), 50);
+  face.setColorAt(0, QColor(255, 224, 190));
+  face.setColorAt(0.7, QColor(226, 170, 130));
+  face.setColorAt(1, QColor(170, 110, 84));
+
+  const struct Case {
+    const char* what;
+    const QGradient* gradient;
+    QTransform transform;
+    int bandTop;  // the picture's row at the top of the image: a band of 16 rows, or the whole (-1)
+    enum { Ellipse, Pen, Rect } fill;
+    qreal opacity;
+  } cases[] = {
+      {"linear, plain", &down, {}, -1, Case::Ellipse, 1},
+      {"linear, several stops fading, scaled and turned", &slant, QTransform().scale(1.7, 1.3).rotate(25), -1,
+       Case::Ellipse, 1},
+      {"radial glow, moved and scaled", &glowing, QTransform::fromTranslate(7.3, -4.6).scale(1.4, 1.4), -1,
+       Case::Ellipse, 1},
+      {"radial, stretched", &face, QTransform().scale(2.2, 0.9), -1, Case::Ellipse, 1},
+      {"radial on a band", &glowing, QTransform().scale(1.5, 1.5), 48, Case::Ellipse, 1},
+      {"linear on a band", &slant, QTransform().scale(1.2, 1.2), 32, Case::Ellipse, 1},
+      {"linear through a pen", &down, QTransform().scale(1.3, 1.3), -1, Case::Pen, 1},
+      {"linear filling a rectangle, scaled, on a band", &slant, QTransform().scale(1.6, 1.6), 64, Case::Rect, 1},
+      {"radial at part opacity", &face, {}, -1, Case::Ellipse, 0.55},
+  };
+  const QSize picture(160, 128);
+  const QRectF shape(8, 6, 90, 70);
+  for (const auto& c : cases) {
+    QImage byQt, byBrush;
+    for (const bool ours : {false, true}) {
+      const int rows = c.bandTop < 0 ? picture.height() : 16;
+      QImage image(picture.width(), rows, QImage::Format_ARGB32_Premultiplied);
+      image.fill(QColor(20, 30, 60));
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.translate(0, -std::max(c.bandTop, 0));
+      p.setTransform(c.transform, true);
+      p.setOpacity(c.opacity);
+      const QRectF area = shape.adjusted(-4, -4, 4, 4);
+      const QBrush brush = ours ? art::gradientBrush(p, *c.gradient, area) : QBrush(*c.gradient);
+      if (c.fill == Case::Pen) {
+        p.setPen(QPen(brush, 7, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(shape.topLeft(), shape.bottomRight());
+      } else if (c.fill == Case::Rect) {
+        p.fillRect(shape, brush);
+      } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        p.drawEllipse(shape);
+      }
+      p.end();
+      (ours ? byBrush : byQt) = image;
+    }
+    EXPECT_NE(byQt, QImage(byQt.size(), byQt.format())) << c.what;
+    EXPECT_LE(largestDifference(byQt, byBrush), 1) << c.what;
+  }
+
+  QConicalGradient turning(QPointF(50, 50), 60);
+  QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&image);
+  EXPECT_EQ(art::gradientBrush(p, turning, QRectF(0, 0, 32, 32)).style(), Qt::ConicalGradientPattern);
+  // Drawn nowhere on the image: nothing is made.
+  EXPECT_EQ(art::gradientBrush(p, down, QRectF(100, 100, 20, 20)).style(), Qt::NoBrush);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
