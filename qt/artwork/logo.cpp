@@ -20,7 +20,7 @@ QPainterPath ring(qreal outer, qreal inner) {
   return p;
 }
 
-QBrush goldMetal() {
+QConicalGradient goldMetal() {
   QConicalGradient g(centre, 60);
   const QColor light(255, 240, 170), dark(168, 110, 16), mid(232, 184, 64);
   for (int i = 0; i <= 8; ++i) g.setColorAt(i / 8.0, i % 2 ? dark : (i % 4 ? mid : light));
@@ -127,8 +127,9 @@ void drawLogo(QPainter& p, QSizeF size, Ground ground) {
 
   // Outer gold ring with a dark groove, then the disc inside.
   p.setPen(Qt::NoPen);
-  p.setBrush(goldMetal());
-  p.drawPath(ring(104, 90));
+  const QPainterPath gold = ring(104, 90);
+  p.setBrush(gradientBrush(p, goldMetal(), gold.boundingRect()));
+  p.drawPath(gold);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(90, 52, 0, 180), 1.4));
   p.drawEllipse(centre, 104, 104);

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QConicalGradient>
 #include <QImage>
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -10,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <QtMath>
 
 namespace art {
 
@@ -132,25 +134,51 @@ QBrush gradientBrush(const QPainter& p, const QGradient& gradient, const QRectF&
       gradient.interpolationMode() != QGradient::ColorInterpolation || gradient.stops().isEmpty())
     return QBrush(gradient);
   // Where a pixel lies along the gradient, from 0 to 1: its distance along the axis for a linear gradient,
-  // from the centre for a radial one.
+  // from the centre for a radial one, its turn about the centre for a conical one (which goes round and round).
+  enum class Kind { Linear, Radial, Conical } kind;
   QPointF origin, axis;
-  qreal radius = 0;
+  qreal radius = 0, startTurn = 0;
   if (gradient.type() == QGradient::LinearGradient) {
     const auto& linear = static_cast<const QLinearGradient&>(gradient);
     const QPointF d = linear.finalStop() - linear.start();
     const qreal length2 = QPointF::dotProduct(d, d);
     if (!(length2 > 0)) return QBrush(gradient);
+    kind = Kind::Linear;
     origin = linear.start();
     axis = d / length2;
   } else if (gradient.type() == QGradient::RadialGradient) {
     const auto& radial = static_cast<const QRadialGradient&>(gradient);
     if (radial.focalPoint() != radial.center() || radial.focalRadius() != 0 || !(radial.radius() > 0))
       return QBrush(gradient);
+    kind = Kind::Radial;
     origin = radial.center();
     radius = radial.radius();
+  } else if (gradient.type() == QGradient::ConicalGradient) {
+    const auto& conical = static_cast<const QConicalGradient&>(gradient);
+    kind = Kind::Conical;
+    origin = conical.center();
+    startTurn = conical.angle() / 360;
   } else {
     return QBrush(gradient);
   }
+  const auto place = [&](QPointF at) -> int {
+    switch (kind) {
+      case Kind::Linear:
+        return int(std::lround(std::clamp(QPointF::dotProduct(at, axis), qreal(0), qreal(1)) * (kTableSize - 1)));
+      case Kind::Radial: {
+        const qreal t = std::sqrt(at.x() * at.x() + at.y() * at.y()) / radius;
+        return int(std::lround(std::min(t, qreal(1)) * (kTableSize - 1)));
+      }
+      case Kind::Conical: {
+        // Counter-clockwise on the screen, whose y axis points down; as in Qt, the turn, up to two, is
+        // scaled to the table's last entry and then wrapped at its size.
+        const qreal turn = 1 - std::atan2(at.y(), at.x()) / (2 * M_PI) - startTurn;
+        const int i = int(turn * (kTableSize - 1) + qreal(0.5)) % kTableSize;
+        return i < 0 ? i + kTableSize : i;
+      }
+    }
+    return 0;
+  };
 
   QRect pixels = toDevice.mapRect(area).toAlignedRect().adjusted(-1, -1, 1, 1);
   if (p.device() && p.device()->devType() == QInternal::Image)
@@ -164,10 +192,7 @@ QBrush gradientBrush(const QPainter& p, const QGradient& gradient, const QRectF&
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     const QPointF first = toLogical.map(QPointF(pixels.left() + 0.5, pixels.top() + y + 0.5)) - origin;
     for (int x = 0; x < image.width(); ++x) {
-      const QPointF at = first + step * x;
-      const qreal t = radius > 0 ? std::sqrt(at.x() * at.x() + at.y() * at.y()) / radius
-                                 : QPointF::dotProduct(at, axis);
-      line[x] = table[size_t(std::lround(std::clamp(t, qreal(0), qreal(1)) * (kTableSize - 1)))];
+      line[x] = table[size_t(place(first + step * x))];
     }
   }
   // Placed so that the image's pixels fall on the device's, whatever the painter's transform.

@@ -63,8 +63,8 @@ private:
 // painter's own coordinates): the gradient's colours worked out here for those pixels alone and handed to the
 // painter as an image placed pixel for pixel. Qt keeps a colour table of 12 KiB for every gradient it has
 // filled with, up to sixty of them for the rest of the run, while a picture here is drawn once and kept; with
-// this brush nothing stays behind. Linear and centred radial gradients that pad are made here; any other kind
-// is handed to Qt as it is. The brush is for the painter's present transform only.
+// this brush nothing stays behind. Linear and centred radial gradients that pad, and conical ones, are made
+// here; any other kind is handed to Qt as it is. The brush is for the painter's present transform only.
 QBrush gradientBrush(const QPainter& p, const QGradient& gradient, const QRectF& area);
 
 // A soft round glow: colour at the centre fading to nothing at `radius`.

@@ -234,7 +234,8 @@ int largestDifference(const QImage& a, const QImage& b) {
 }
 
 // The drawings' own gradient brush paints what Qt's gradient paints, under any transform, on a band of a
-// picture, through a pen, at part opacity; a gradient it does not make is Qt's.
+// picture, through a pen, at part opacity; a gradient it does not make (a radial one with its focal point off
+// the centre) is Qt's.
 TEST(Artwork, GradientBrushPaintsWhatQtsGradientPaints) {
   QLinearGradient down(0, 10, 0, 90);
   down.setColorAt(0, QColor(250, 210, 60));
@@ -247,6 +248,8 @@ TEST(Artwork, GradientBrushPaintsWhatQtsGradientPaints) {
   glowing.setColorAt(0, QColor(255, 200, 80, 200));
   glowing.setColorAt(0.4, QColor(255, 200, 80, 90));
   glowing.setColorAt(1, QColor(255, 200, 80, 0));
+  QConicalGradient turning(QPointF(45, 40), 60);
+  for (int i = 0; i <= 8; ++i) turning.setColorAt(i / 8.0, i % 2 ? QColor(168, 110, 16) : QColor(255, 240, 170));
   QRadialGradient face(QPointF(30, 30), 50);
   face.setColorAt(0, QColor(255, 224, 190));
   face.setColorAt(0.7, QColor(226, 170, 130));
@@ -259,6 +262,7 @@ TEST(Artwork, GradientBrushPaintsWhatQtsGradientPaints) {
     int bandTop;  // the picture's row at the top of the image: a band of 16 rows, or the whole (-1)
     enum { Ellipse, Pen, Rect } fill;
     qreal opacity;
+    int within = 1;  // levels of any channel
   } cases[] = {
       {"linear, plain", &down, {}, -1, Case::Ellipse, 1},
       {"linear, several stops fading, scaled and turned", &slant, QTransform().scale(1.7, 1.3).rotate(25), -1,
@@ -271,6 +275,9 @@ TEST(Artwork, GradientBrushPaintsWhatQtsGradientPaints) {
       {"linear through a pen", &down, QTransform().scale(1.3, 1.3), -1, Case::Pen, 1},
       {"linear filling a rectangle, scaled, on a band", &slant, QTransform().scale(1.6, 1.6), 64, Case::Rect, 1},
       {"radial at part opacity", &face, {}, -1, Case::Ellipse, 0.55},
+      // Qt works out the turn about the centre by its own formula: two levels, near the centre.
+      {"conical, turned", &turning, QTransform().rotate(-20).scale(1.2, 1.2), -1, Case::Ellipse, 1, 2},
+      {"conical on a band", &turning, QTransform().scale(1.4, 1.4), 40, Case::Rect, 1, 2},
   };
   const QSize picture(160, 128);
   const QRectF shape(8, 6, 90, 70);
@@ -301,13 +308,13 @@ TEST(Artwork, GradientBrushPaintsWhatQtsGradientPaints) {
       (ours ? byBrush : byQt) = image;
     }
     EXPECT_NE(byQt, QImage(byQt.size(), byQt.format())) << c.what;
-    EXPECT_LE(largestDifference(byQt, byBrush), 1) << c.what;
+    EXPECT_LE(largestDifference(byQt, byBrush), c.within) << c.what;
   }
 
-  QConicalGradient turning(QPointF(50, 50), 60);
+  QRadialGradient offCentre(QPointF(50, 50), 30, QPointF(40, 45));
   QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&image);
-  EXPECT_EQ(art::gradientBrush(p, turning, QRectF(0, 0, 32, 32)).style(), Qt::ConicalGradientPattern);
+  EXPECT_EQ(art::gradientBrush(p, offCentre, QRectF(0, 0, 32, 32)).style(), Qt::RadialGradientPattern);
   // Drawn nowhere on the image: nothing is made.
   EXPECT_EQ(art::gradientBrush(p, down, QRectF(100, 100, 20, 20)).style(), Qt::NoBrush);
 }
