@@ -38,8 +38,7 @@ void drawArm(QPainter& p, int side, qreal raise) {
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(6, 6, 14), 30, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(sleeve);
-  p.setPen(QPen(gradientBrush(p, cloth, sleeve.boundingRect().adjusted(-13, -13, 13, 13)), 26, Qt::SolidLine,
-                Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(gradientBrush(p, cloth, sleeve, 13), 26, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(sleeve);
   // Cuff and hand, a little beyond the end of the sleeve.
   const QPointF dir = (hand - elbow) / std::max(1.0, std::hypot(hand.x() - elbow.x(), hand.y() - elbow.y()));
@@ -80,7 +79,7 @@ void drawTorso(QPainter& p) {
   cloth.setColorAt(0, suitLight);
   cloth.setColorAt(1, suitDark);
   p.setPen(QPen(QColor(6, 6, 14), 2));
-  p.setBrush(gradientBrush(p, cloth, jacket.boundingRect()));
+  p.setBrush(gradientBrush(p, cloth, jacket));
   p.drawPath(jacket);
 
   // Shirt and tie in the opening of the jacket.
@@ -268,7 +267,7 @@ void drawStudio(QPainter& p, QSizeF box, qreal beamSwing) {
     fade.setColorAt(0.6, withAlpha(tint, 0.16));
     fade.setColorAt(1, withAlpha(tint, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(gradientBrush(p, fade, beam.boundingRect()));
+    p.setBrush(gradientBrush(p, fade, beam));
     p.drawPath(beam);
   }
 }
@@ -285,7 +284,7 @@ void drawSpotlight(QPainter& p, QSizeF box) {
   light.setColorAt(0, QColor(255, 246, 220, 120));
   light.setColorAt(1, QColor(255, 246, 220, 26));
   p.setPen(Qt::NoPen);
-  p.setBrush(gradientBrush(p, light, cone.boundingRect()));
+  p.setBrush(gradientBrush(p, light, cone));
   p.drawPath(cone);
   glow(p, QPointF(w / 2, 0), h * 0.22, QColor(255, 250, 230, 200));
 }

@@ -66,6 +66,8 @@ private:
 // this brush nothing stays behind. Linear and centred radial gradients that pad, and conical ones, are made
 // here; any other kind is handed to Qt as it is. The brush is for the painter's present transform only.
 QBrush gradientBrush(const QPainter& p, const QGradient& gradient, const QRectF& area);
+// The same for the pixels of `shape`, or of a pen `reach` wide on each side of its outline.
+QBrush gradientBrush(const QPainter& p, const QGradient& gradient, const QPainterPath& shape, qreal reach = 0);
 
 // A soft round glow: colour at the centre fading to nothing at `radius`.
 void glow(QPainter& p, QPointF centre, qreal radius, QColor colour);

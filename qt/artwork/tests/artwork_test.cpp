@@ -234,12 +234,16 @@ int largestDifference(const QImage& a, const QImage& b) {
 }
 
 // The drawings' own gradient brush paints what Qt's gradient paints, under any transform, on a band of a
-// picture, through a pen, at part opacity; a gradient it does not make (a radial one with its focal point off
-// the centre) is Qt's.
+// picture, through a pen, at part opacity, made for a rectangle or for the path it fills; a gradient it does not
+// make (a radial one with its focal point off the centre) is Qt's.
 TEST(Artwork, GradientBrushPaintsWhatQtsGradientPaints) {
   QLinearGradient down(0, 10, 0, 90);
   down.setColorAt(0, QColor(250, 210, 60));
   down.setColorAt(1, QColor(120, 40, 0));
+  QLinearGradient sideways(12, 0, 80, 0);
+  sideways.setColorAt(0, QColor(80, 44, 16));
+  sideways.setColorAt(0.35, QColor(156, 96, 44));
+  sideways.setColorAt(1, QColor(52, 28, 10));
   QLinearGradient slant(QPointF(-30, 5), QPointF(70, 60));
   slant.setColorAt(0, QColor(120, 170, 255, 150));
   slant.setColorAt(0.6, QColor(120, 170, 255, 40));
@@ -260,11 +264,12 @@ TEST(Artwork, GradientBrushPaintsWhatQtsGradientPaints) {
     const QGradient* gradient;
     QTransform transform;
     int bandTop;  // the picture's row at the top of the image: a band of 16 rows, or the whole (-1)
-    enum { Ellipse, Pen, Rect } fill;
+    enum { Ellipse, Pen, Rect, Beam, Stroke } fill;  // the last two made for the path, not its bounds
     qreal opacity;
     int within = 1;  // levels of any channel
   } cases[] = {
       {"linear, plain", &down, {}, -1, Case::Ellipse, 1},
+      {"linear across, scaled, on a band", &sideways, QTransform().scale(1.5, 2.5), 16, Case::Ellipse, 1},
       {"linear, several stops fading, scaled and turned", &slant, QTransform().scale(1.7, 1.3).rotate(25), -1,
        Case::Ellipse, 1},
       {"radial glow, moved and scaled", &glowing, QTransform::fromTranslate(7.3, -4.6).scale(1.4, 1.4), -1,
@@ -278,6 +283,10 @@ TEST(Artwork, GradientBrushPaintsWhatQtsGradientPaints) {
       // Qt works out the turn about the centre by its own formula: two levels, near the centre.
       {"conical, turned", &turning, QTransform().rotate(-20).scale(1.2, 1.2), -1, Case::Ellipse, 1, 2},
       {"conical on a band", &turning, QTransform().scale(1.4, 1.4), 40, Case::Rect, 1, 2},
+      {"linear over a slanting beam, turned, on a band", &slant, QTransform().rotate(8).scale(1.3, 1.3), 48,
+       Case::Beam, 1},
+      {"radial over a slanting beam on a band", &glowing, QTransform().scale(1.2, 1.2), 24, Case::Beam, 1},
+      {"linear along a wide bent line on a band", &down, QTransform().scale(1.4, 1.4), 56, Case::Stroke, 1},
   };
   const QSize picture(160, 128);
   const QRectF shape(8, 6, 90, 70);
@@ -293,8 +302,23 @@ TEST(Artwork, GradientBrushPaintsWhatQtsGradientPaints) {
       p.setTransform(c.transform, true);
       p.setOpacity(c.opacity);
       const QRectF area = shape.adjusted(-4, -4, 4, 4);
-      const QBrush brush = ours ? art::gradientBrush(p, *c.gradient, area) : QBrush(*c.gradient);
-      if (c.fill == Case::Pen) {
+      QPainterPath beam(QPointF(0, 0));  // from the top left corner down to the right, widening
+      beam.lineTo(QPointF(100, 80));
+      beam.lineTo(QPointF(70, 95));
+      beam.closeSubpath();
+      QPainterPath bent(shape.topLeft());
+      bent.lineTo(shape.center() + QPointF(20, 0));
+      bent.lineTo(shape.bottomLeft());
+      const QBrush brush = !ours                   ? QBrush(*c.gradient)
+                           : c.fill == Case::Beam   ? art::gradientBrush(p, *c.gradient, beam)
+                           : c.fill == Case::Stroke ? art::gradientBrush(p, *c.gradient, bent, 6)
+                                                    : art::gradientBrush(p, *c.gradient, area);
+      if (c.fill == Case::Beam) {
+        p.setPen(Qt::NoPen);
+        p.fillPath(beam, brush);
+      } else if (c.fill == Case::Stroke) {
+        p.strokePath(bent, QPen(brush, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      } else if (c.fill == Case::Pen) {
         p.setPen(QPen(brush, 7, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(shape.topLeft(), shape.bottomRight());
       } else if (c.fill == Case::Rect) {
