@@ -96,26 +96,37 @@ Colours& coloursOf(const QGradientStops& stops) {
 
 // Pixel memory for the brushes' images, kept by each thread for its next brushes: a fresh block is mapped on
 // its own or grows the heap again, and every page of it is faulted in again, which cost more than working out
-// its colours. Two are kept, since a brush is made while the one before is still the painter's.
+// its colours. Two are kept, since a brush is made while the one before is still the painter's. An image can
+// outlive its brush and its thread (a paint engine keeps the last pen it stroked with until its image goes, and
+// a picture's band is handed to the main thread): a block that comes back on another thread, or while its
+// thread is ending, is freed.
 struct Block {
   size_t bytes;
   std::unique_ptr<uchar[]> data;
+  const char* thread;  // the token of the thread that keeps it
 };
 constexpr size_t kKeptBytes = 512 * 1024;  // a band of sixteen rows of a screen 8K wide
 constexpr int kStripColumns = 64;
-thread_local std::array<std::unique_ptr<Block>, 2> spares;
+thread_local char threadToken;         // its address tells the threads apart; nothing to destroy
+thread_local bool sparesGone = false;  // set as the thread ends; nothing to destroy either
+struct Spares {
+  std::array<std::unique_ptr<Block>, 2> blocks;
+  ~Spares() { sparesGone = true; }
+};
+thread_local Spares spares;
 
 std::unique_ptr<Block> blockOf(size_t bytes) {
-  for (auto& spare : spares)
+  for (auto& spare : spares.blocks)
     if (spare && spare->bytes >= bytes) return std::move(spare);
-  return std::make_unique<Block>(Block{bytes, std::make_unique_for_overwrite<uchar[]>(bytes)});
+  return std::make_unique<Block>(Block{bytes, std::make_unique_for_overwrite<uchar[]>(bytes), &threadToken});
 }
 
 // Called when the last copy of a brush's image goes: the block is kept in place of an empty or smaller one.
 void keep(void* info) {
   std::unique_ptr<Block> block(static_cast<Block*>(info));
-  if (block->bytes > kKeptBytes) return;
-  auto smallest = std::min_element(spares.begin(), spares.end(), [](const auto& a, const auto& b) {
+  if (sparesGone || block->thread != &threadToken || block->bytes > kKeptBytes) return;
+  auto& blocks = spares.blocks;
+  auto smallest = std::min_element(blocks.begin(), blocks.end(), [](const auto& a, const auto& b) {
     return (a ? a->bytes : 0) < (b ? b->bytes : 0);
   });
   if (!*smallest || (*smallest)->bytes < block->bytes) *smallest = std::move(block);
