@@ -34,7 +34,7 @@ void drawHandle(QPainter& p) {
   wood.setColorAt(0.35, QColor(156, 96, 44));
   wood.setColorAt(1, QColor(52, 28, 10));
   p.setPen(Qt::NoPen);
-  p.setBrush(gradientBrush(p, wood, stick.boundingRect()));
+  p.setBrush(gradientBrush(p, wood, stick));
   p.drawPath(stick);
 
   // The iron ring that holds it to the wall, and the cup at the top.
@@ -77,7 +77,7 @@ void drawTorch(QPainter& p, QSizeF size, int frame) {
   hot.setColorAt(0, QColor(255, 120, 20));
   hot.setColorAt(1, QColor(200, 24, 0));
   const QPainterPath outer = flame(10.5, base, 6.4, 10.5 + sway, 4 + lift);
-  p.setBrush(gradientBrush(p, hot, outer.boundingRect()));
+  p.setBrush(gradientBrush(p, hot, outer));
   p.drawPath(outer);
   // A side tongue that comes and goes.
   p.setBrush(QColor(240, 70, 10, 220));
@@ -134,7 +134,7 @@ void drawShoulders(QPainter& p) {
   cloth.setColorAt(0, QColor(244, 150, 72));
   cloth.setColorAt(1, QColor(170, 80, 30));
   p.setPen(QPen(QColor(90, 36, 10), 3));
-  p.setBrush(gradientBrush(p, cloth, hoodie.boundingRect()));
+  p.setBrush(gradientBrush(p, cloth, hoodie));
   p.drawPath(hoodie);
   // The hood, gathered behind the neck.
   QPainterPath hood;
@@ -191,7 +191,7 @@ void drawFace(QPainter& p) {
   dark.setColorAt(0, QColor(70, 48, 40));
   dark.setColorAt(1, QColor(30, 20, 18));
   p.setPen(Qt::NoPen);
-  p.setBrush(gradientBrush(p, dark, crop.boundingRect()));
+  p.setBrush(gradientBrush(p, dark, crop));
   p.drawPath(crop);
 
   // Glasses that catch the screen's light, and a small smile.

@@ -23,6 +23,8 @@ namespace {
 // As in Qt's own gradients, the colour at a pixel is the nearest of this many colours evenly spaced along the
 // gradient, mixed in premultiplied form.
 constexpr int kTableSize = 1024;
+// Columns of the strip that stands for an upright gradient (see below).
+constexpr int kStripColumns = 64;
 
 // The table's entry nearest to t, for t from 0 to 1 (padded beyond).
 inline size_t entry(qreal t) { return size_t(std::clamp(t, qreal(0), qreal(1)) * (kTableSize - 1) + qreal(0.5)); }
@@ -106,7 +108,6 @@ struct Block {
   const char* thread;  // the token of the thread that keeps it
 };
 constexpr size_t kKeptBytes = 512 * 1024;  // a band of sixteen rows of a screen 8K wide
-constexpr int kStripColumns = 64;
 thread_local char threadToken;         // its address tells the threads apart; nothing to destroy
 thread_local bool sparesGone = false;  // set as the thread ends; nothing to destroy either
 struct Spares {

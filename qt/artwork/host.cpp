@@ -177,7 +177,7 @@ void drawHead(QPainter& p, qreal cheer) {
   shine.setColorAt(0, hair.lighter(170));
   shine.setColorAt(1, hair);
   p.setPen(Qt::NoPen);
-  p.setBrush(gradientBrush(p, shine, cut.boundingRect()));
+  p.setBrush(gradientBrush(p, shine, cut));
   p.drawPath(cut);
   // Brows, eyes, a friendly smile that widens when he cheers.
   p.setPen(QPen(hair, 2.6, Qt::SolidLine, Qt::RoundCap));

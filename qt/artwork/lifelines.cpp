@@ -20,7 +20,7 @@ void drawRaised(QPainter& p, const QPainterPath& symbol, qreal top, qreal bottom
   QLinearGradient face(0, top, 0, bottom);
   face.setColorAt(0, QColor(255, 255, 255));
   face.setColorAt(1, QColor(190, 214, 255));
-  p.setBrush(gradientBrush(p, face, symbol.boundingRect()));
+  p.setBrush(gradientBrush(p, face, symbol));
   p.drawPath(symbol);
 }
 
@@ -88,7 +88,7 @@ void drawAudience(QPainter& p) {
   face.setColorAt(0, QColor(255, 255, 255));
   face.setColorAt(1, QColor(200, 222, 255));
   const QPainterPath figure = front.path();
-  p.setBrush(gradientBrush(p, face, figure.boundingRect()));
+  p.setBrush(gradientBrush(p, face, figure));
   p.drawPath(figure);
 }
 

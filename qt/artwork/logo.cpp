@@ -111,7 +111,7 @@ void drawLegend(QPainter& p) {
   gold.setColorAt(0.62, QColor(196, 126, 12));
   gold.setColorAt(0.66, QColor(255, 214, 90));
   gold.setColorAt(1, QColor(176, 110, 10));
-  p.setBrush(gradientBrush(p, gold, all.boundingRect()));
+  p.setBrush(gradientBrush(p, gold, all));
   p.setPen(QPen(QColor(90, 50, 0), 1.2));
   p.drawPath(all);
 }
