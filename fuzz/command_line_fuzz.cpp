@@ -4,10 +4,10 @@
 #include <string>
 
 #include "check.h"
-#include "host/startup.h"
+#include "saver/startup.h"
 
 namespace {
-using qzr::host::Mode;
+using qzr::saver::Mode;
 
 // The trailing digits of the text without its outer spaces, worked out the slow, obvious way.
 std::optional<int32_t> trailingNumber(const std::string& text) {
@@ -28,7 +28,7 @@ std::optional<int32_t> trailingNumber(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string line(reinterpret_cast<const char*>(data), size);
-    const Mode mode = qzr::host::selectMode(line);
+    const Mode mode = qzr::saver::selectMode(line);
     if (line.empty()) QZR_FUZZ_CHECK(mode == Mode::Options);
     if (line.size() >= 2) {
         // The first two characters choose, whatever their letter case; the preview and the password change
@@ -36,13 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string swapped = line;
         for (size_t i = 0; i < 2; ++i)
             if ((swapped[i] >= 'a' && swapped[i] <= 'z') || (swapped[i] >= 'A' && swapped[i] <= 'Z')) swapped[i] ^= 0x20;
-        QZR_FUZZ_CHECK(qzr::host::selectMode(swapped) == mode);
+        QZR_FUZZ_CHECK(qzr::saver::selectMode(swapped) == mode);
         const std::string tail = trailingNumber(line) ? " 7" : "tail";
-        QZR_FUZZ_CHECK(qzr::host::selectMode(line.substr(0, 2) + tail) == mode);
+        QZR_FUZZ_CHECK(qzr::saver::selectMode(line.substr(0, 2) + tail) == mode);
         if (mode == Mode::Preview || mode == Mode::Password) QZR_FUZZ_CHECK(trailingNumber(line).has_value());
     }
-    QZR_FUZZ_CHECK(qzr::host::cmdHwnd(line) == trailingNumber(line));
-    const std::string message = qzr::host::rejectionText(line);
+    QZR_FUZZ_CHECK(qzr::saver::cmdHwnd(line) == trailingNumber(line));
+    const std::string message = qzr::saver::rejectionText(line);
     QZR_FUZZ_CHECK(message.find(line) != std::string::npos);
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "check.h"
-#include "ini_text.h"
+#include "system/ini_text.h"
 
 namespace {
 using qzr::gui::IniText;

@@ -14,9 +14,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "console.h"
-#include "ini_settings_store.h"
-#include "real_clock.h"
+#include "system/console.h"
+#include "system/ini_settings_store.h"
+#include "system/real_clock.h"
 #include "screen_window.h"
 #include "settings/override_store.h"
 
@@ -45,7 +45,7 @@ void endOnSignals(const std::function<void()>& end) {
 }
 } // namespace
 
-int runHackMode(const host::HackOptions& options, X11WindowServices::Connection connection,
+int runHackMode(const saver::HackOptions& options, X11WindowServices::Connection connection,
                 const std::string& installBin, const std::string& installHack) {
     auto windows = std::make_unique<X11WindowServices>(std::move(connection));
     windows->setPassive();

@@ -10,14 +10,14 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "console.h"
+#include "system/console.h"
 #include "dialogs/options_dialog.h"
 #include "hack_mode.h"
-#include "host/hack_options.h"
-#include "host/startup.h"
-#include "ini_settings_store.h"
+#include "saver/hack_options.h"
+#include "saver/startup.h"
+#include "system/ini_settings_store.h"
 #include "questions/check_questions.h"
-#include "real_clock.h"
+#include "system/real_clock.h"
 #include "screen_window.h"
 
 namespace {
@@ -82,7 +82,7 @@ int checkQuestions(const std::vector<std::string>& files) {
 }
 
 // Everything the program's windows live on, for the life of the program.
-class App : public qzr::host::Front {
+class App : public qzr::saver::Front {
 public:
     explicit App(X11WindowServices::Connection connection)
         : connection_(std::move(connection)), firstWindows_(std::make_unique<X11WindowServices>(connection_)),
@@ -139,7 +139,7 @@ private:
 };
 
 // The password mode opens no window and needs no display.
-class ConsoleFront : public qzr::host::Front {
+class ConsoleFront : public qzr::saver::Front {
 public:
     void showOptionsDialog() override {}
     void createGameScreen(bool) override {}
@@ -157,13 +157,13 @@ void endPoolThreadsWhenIdle() { QThreadPool::globalInstance()->setExpiryTimeout(
 
 int runHack(int argc, char** argv, const std::vector<std::string>& args) {
     std::string error;
-    const auto options = qzr::host::parseHackOptions(args, error);
+    const auto options = qzr::saver::parseHackOptions(args, error);
     if (!options) {
         qzr::gui::printError("qzr: " + error);
         return 2;
     }
     if (options->help) {
-        std::fputs(qzr::host::hackUsage().c_str(), stdout);
+        std::fputs(qzr::saver::hackUsage().c_str(), stdout);
         return 0;
     }
     X11WindowServices::Connection connection;
@@ -186,17 +186,17 @@ int main(int argc, char** argv) {
     mallopt(M_ARENA_MAX, 1);
     const std::vector<std::string> args = ourArguments(argc, argv);
     if (!args.empty() && args[0] == "--check-questions") return checkQuestions({args.begin() + 1, args.end()});
-    if (qzr::host::isHackCommandLine(args)) return runHack(argc, argv, args);
+    if (qzr::saver::isHackCommandLine(args)) return runHack(argc, argv, args);
 
     const std::string commandLine = joined(args);
-    const auto mode = qzr::host::selectMode(commandLine);
+    const auto mode = qzr::saver::selectMode(commandLine);
     // The password mode needs no display; a rejected line without one is said on standard error.
     X11WindowServices::Connection connection;
-    const bool display = mode != qzr::host::Mode::Password && haveDisplay(qtArguments(argc, argv), connection);
-    if (mode == qzr::host::Mode::Password || (mode == qzr::host::Mode::Rejected && !display)) {
+    const bool display = mode != qzr::saver::Mode::Password && haveDisplay(qtArguments(argc, argv), connection);
+    if (mode == qzr::saver::Mode::Password || (mode == qzr::saver::Mode::Rejected && !display)) {
         ConsoleFront front;
         X11WindowServices windows(std::move(connection));
-        return qzr::host::startup(commandLine, windows, front).exitCode;
+        return qzr::saver::startup(commandLine, windows, front).exitCode;
     }
     if (!display) return noDisplay();
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "xcb"); // window ids are X11 ids
@@ -204,6 +204,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(kTitle);
     endPoolThreadsWhenIdle();
     App front(std::move(connection));
-    const auto result = qzr::host::startup(commandLine, front.windows(), front);
+    const auto result = qzr::saver::startup(commandLine, front.windows(), front);
     return result.runEventLoop ? app.exec() : result.exitCode;
 }

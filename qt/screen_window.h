@@ -5,10 +5,10 @@
 
 #include <QRect>
 
-#include "game_widget.h"
+#include "window/game_widget.h"
 #include "random_source.h"
 #include "screen/game_screen.h"
-#include "x11_window_services.h"
+#include "system/x11_window_services.h"
 
 namespace qzr::gui {
 

@@ -4,16 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "settings/settings.h"
-
 namespace qzr::questions {
-
-QuestionSource questionSource(const std::string& stored) {
-    const auto value = settings::toInt16(stored);
-    if (value == 2) return QuestionSource::BuiltInAndMine;
-    if (value == 3) return QuestionSource::MineOnly;
-    return QuestionSource::BuiltIn;
-}
 
 void fillMerged(Bank& bank, QuestionSource source, std::vector<PackQuestion> packs) {
     if (source == QuestionSource::BuiltIn) return bank.fill();
@@ -32,12 +23,6 @@ void loadQuestions(Bank& bank, QuestionSource source, const std::vector<std::fil
                    const ProblemSink& report) {
     if (source == QuestionSource::BuiltIn) return bank.fill();
     fillMerged(bank, source, readPacks(packFiles(folders, report), report));
-}
-
-void loadQuestions(Bank& bank, SettingsStore& store, const ProblemSink& report) {
-    const QuestionSource source = questionSource(settings::read(store, settings::Questions));
-    if (source == QuestionSource::BuiltIn) return bank.fill(); // no look at the disk for the built-in bank
-    loadQuestions(bank, source, standardPackFolders(), report);
 }
 
 } // namespace qzr::questions

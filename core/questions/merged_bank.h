@@ -6,16 +6,11 @@
 
 #include "questions/bank.h"
 #include "questions/packs.h"
-#include "settings_store.h"
 
 namespace qzr::questions {
 
 // The "Questions" setting.
 enum class QuestionSource { BuiltIn = 1, BuiltInAndMine = 2, MineOnly = 3 };
-
-// "2" and "3" as stored; anything else, a missing or unconvertible text included, is the built-in bank alone,
-// so settings written before packs existed play as they did.
-QuestionSource questionSource(const std::string& stored);
 
 // Per level: the built-in records unless the source is MineOnly, then the packs' records in their order. A level
 // left empty falls back to its built-in records, so a small pack still plays full games.
@@ -25,8 +20,5 @@ void fillMerged(Bank& bank, QuestionSource source, std::vector<PackQuestion> pac
 // line. The built-in source reads no file at all.
 void loadQuestions(Bank& bank, QuestionSource source, const std::vector<std::filesystem::path>& folders,
                    const ProblemSink& report);
-
-// The game screen's fill: the source from the store's "Questions", the packs from the standard folders.
-void loadQuestions(Bank& bank, SettingsStore& store, const ProblemSink& report);
 
 } // namespace qzr::questions

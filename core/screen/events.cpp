@@ -8,7 +8,7 @@
 #include "game/lock_in.h"
 #include "game/new_game.h"
 #include "game/outcome.h"
-#include "host/game_window.h"
+#include "saver/game_window.h"
 #include "lifelines/audience_poll.h"
 #include "lifelines/fifty_fifty.h"
 #include "lifelines/phone_friend.h"
@@ -19,7 +19,7 @@ namespace qzr {
 namespace {
 void wireTimers(FrmSrc& f) {
     auto on = [&f](Timer& t, void (*handler)(FrmSrc&)) { t.onTick = [&f, handler] { handler(f); }; };
-    on(f.Timer19, host::clockTick);
+    on(f.Timer19, saver::clockTick);
     on(f.Timer17, titleBlinkTick);
     on(f.Timer8, startDelayTick);
     on(f.Timer16, restartDelayTick);
@@ -39,9 +39,9 @@ void wireTimers(FrmSrc& f) {
 EventTable::EventTable(FrmSrc& f) : f_(f) {
     wireTimers(f);
     rows_ = {
-        {nullptr, Event::MouseDown, host::backgroundMouseDown},
-        {nullptr, Event::MouseMove, host::backgroundMouseMove},
-        {&f.lblExit, Event::Click, host::exitClick},
+        {nullptr, Event::MouseDown, saver::backgroundMouseDown},
+        {nullptr, Event::MouseMove, saver::backgroundMouseMove},
+        {&f.lblExit, Event::Click, saver::exitClick},
         {&f.lblStart, Event::Click, newGame},
         {&f.lblLock, Event::Click, lockIn},
         {&f.lblWith, Event::Click, withdraw},
@@ -68,7 +68,7 @@ void EventTable::dispatch(Event event, const Control* c) const {
 }
 
 void EventTable::keyDown() const {
-    if (!f_.closed) host::keyDown(f_);
+    if (!f_.closed) saver::keyDown(f_);
 }
 
 } // namespace qzr

@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "host/game_window.h"
+#include "saver/game_window.h"
 
 namespace qzr {
 
 GameScreen::GameScreen(const Services& services, bool isPreview, Watcher watcher)
     : services_(services), form_(services_, scheduler_, isPreview), events_(form_) {
     watch(std::move(watcher));
-    host::load(form_);
+    saver::load(form_);
 }
 
 void GameScreen::watch(Watcher watcher) {
@@ -22,11 +22,11 @@ void GameScreen::watch(Watcher watcher) {
 std::optional<int64_t> GameScreen::nextWake() const {
     if (!nextDue()) return std::nullopt;
     const auto others = scheduler_.nextDueBesides(form_.Timer19);
-    const auto clock = host::clockChangeDue(form_);
+    const auto clock = saver::clockChangeDue(form_);
     if (!clock) return others;
     return others ? std::min(*others, *clock) : clock;
 }
 
-void GameScreen::close() { host::close(form_); }
+void GameScreen::close() { saver::close(form_); }
 
 } // namespace qzr

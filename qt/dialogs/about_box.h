@@ -8,8 +8,8 @@
 
 #include "dialogs/desktop.h"
 #include "forms/timer.h"
-#include "real_time_driver.h"
-#include "ui/about.h"
+#include "window/real_time_driver.h"
+#include "dialogs/about.h"
 
 class QLabel;
 

@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "forms/control.h"
-#include "units.h"
+#include "painting/units.h"
 
 class QEvent;
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "settings/options_form.h"
+#include "dialogs/options_form.h"
 #include "settings_store.h"
 
 class QAbstractButton;

@@ -6,7 +6,7 @@
 
 #include "memory_registry.h"
 #include "recording_desktop_services.h"
-#include "ui/about.h"
+#include "dialogs/about.h"
 
 namespace qzr {
 namespace {

@@ -295,7 +295,7 @@ TEST(ContestantDecision, RerollsWithinOneClockInstantComeOutDifferently) {
     CountingRandom random;
     Services services{store, random, clock, windows, Screen{}, "/usr/libexec/xscreensaver", "/usr/local/bin"};
     FrmSrc f(services, scheduler, false);
-    host::load(f);
+    saver::load(f);
     std::map<std::string, int> chosen;
     for (int i = 0; i < 300; ++i) {
         f.game.curLevel = 15;

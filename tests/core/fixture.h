@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "host/game_window.h"
+#include "saver/game_window.h"
 #include "memory_settings_store.h"
 #include "random_source.h"
 #include "recording_window_services.h"

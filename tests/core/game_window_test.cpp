@@ -178,11 +178,11 @@ TEST(InstallFolder, MessageOnlyOutsideTheSaverFolders) {
         bool message;
     } cases[] = {{"/usr/local/bin", false},         {"/usr/local/bin/", false}, {"/usr/libexec/xscreensaver", false},
                  {"/usr/lib/xscreensaver", false}, {"/home/ann/savers", true}, {"/usr/LOCAL/bin", true}};
-    for (const auto& c : cases) EXPECT_EQ(!host::installedFolder(c.folder, "/usr/local/bin"), c.message) << c.folder;
+    for (const auto& c : cases) EXPECT_EQ(!saver::installedFolder(c.folder, "/usr/local/bin"), c.message) << c.folder;
     // An installation under its own prefix has its own hack folder.
-    EXPECT_TRUE(host::installedFolder("/opt/qzr/libexec/xscreensaver/", "/opt/qzr/bin", "/opt/qzr/libexec/xscreensaver"));
-    EXPECT_FALSE(host::installedFolder("/opt/qzr/libexec", "/opt/qzr/bin", "/opt/qzr/libexec/xscreensaver"));
-    EXPECT_EQ(host::installMessage("/usr/local/bin"),
+    EXPECT_TRUE(saver::installedFolder("/opt/qzr/libexec/xscreensaver/", "/opt/qzr/bin", "/opt/qzr/libexec/xscreensaver"));
+    EXPECT_FALSE(saver::installedFolder("/opt/qzr/libexec", "/opt/qzr/bin", "/opt/qzr/libexec/xscreensaver"));
+    EXPECT_EQ(saver::installMessage("/usr/local/bin"),
               "Please place the screensaver file in 'bin or libexec/xscreensaver or lib/xscreensaver' directory.. eg  "
               "/usr/local/bin Or /usr/libexec/xscreensaver Or /usr/lib/xscreensaver");
 }
@@ -193,7 +193,7 @@ TEST(InstallFolder, ShownOnLabel24WhenRunFromElsewhere) {
     RecordingWindowServices windows;
     VirtualClock clock([] { return int64_t{0}; });
     GameScreen game({store, random, clock, windows, Screen{}, "/tmp/somewhere", "/usr/local/bin"}, false);
-    EXPECT_EQ(game.form().Label24.caption(), host::installMessage("/usr/local/bin"));
+    EXPECT_EQ(game.form().Label24.caption(), saver::installMessage("/usr/local/bin"));
 }
 
 TEST(SideFile, ConfigTxtIsNeitherNeededNorTouched) {
@@ -201,13 +201,13 @@ TEST(SideFile, ConfigTxtIsNeitherNeededNorTouched) {
     fs::path dir = fs::temp_directory_path() / "qzr-config-test";
     fs::create_directories(dir);
     fs::remove(dir / "config.txt");
-    host::getconfig(dir.string());
+    saver::getconfig(dir.string());
     EXPECT_FALSE(fs::exists(dir / "config.txt"));
     {
         std::ofstream(dir / "config.txt") << "anything";
     }
     auto before = fs::last_write_time(dir / "config.txt");
-    host::getconfig(dir.string());
+    saver::getconfig(dir.string());
     EXPECT_EQ(fs::last_write_time(dir / "config.txt"), before);
     fs::remove_all(dir);
 }

@@ -1,12 +1,12 @@
 // Hack mode's command line, and the run's options laid over the stored settings.
 #include <gtest/gtest.h>
 
-#include "host/hack_options.h"
+#include "saver/hack_options.h"
 #include "memory_settings_store.h"
 #include "settings/override_store.h"
 #include "settings/settings.h"
 
-namespace qzr::host {
+namespace qzr::saver {
 namespace {
 
 using Overrides = std::vector<std::pair<std::string, std::string>>;
@@ -98,4 +98,4 @@ TEST(OverrideStore, TheRunsOptionsAnswerAndNothingOfThemIsWritten) {
 }
 
 } // namespace
-} // namespace qzr::host
+} // namespace qzr::saver

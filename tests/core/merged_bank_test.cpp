@@ -10,6 +10,7 @@
 #include "memory_settings_store.h"
 #include "game/question.h"
 #include "questions/merged_bank.h"
+#include "saver/question_loading.h"
 #include "settings/settings.h"
 #include "temp_folder.h"
 
@@ -47,9 +48,9 @@ TEST(MergedBankTest, StoredTextChoosesTheSource) {
         {"mine", QuestionSource::BuiltIn},    {"0", QuestionSource::BuiltIn},        {"4", QuestionSource::BuiltIn},
         {"99999", QuestionSource::BuiltIn},
     };
-    for (auto [text, source] : cases) EXPECT_EQ(questionSource(text), source) << '"' << text << '"';
+    for (auto [text, source] : cases) EXPECT_EQ(saver::questionSource(text), source) << '"' << text << '"';
     MemorySettingsStore empty;
-    EXPECT_EQ(questionSource(settings::read(empty, settings::Questions)), QuestionSource::BuiltIn);
+    EXPECT_EQ(saver::questionSource(settings::read(empty, settings::Questions)), QuestionSource::BuiltIn);
 }
 
 TEST(MergedBankTest, BuiltInAndMineAppendsPackRecordsPerLevel) {
@@ -184,7 +185,7 @@ TEST(MergedBankTest, LoadFromTheStoreAndTheUsersFolder) {
         if (c.stored) store.set("Questions", c.stored);
         std::vector<std::string> reported;
         Bank bank;
-        loadQuestions(bank, store, [&](const std::string& line) { reported.push_back(line); });
+        saver::loadQuestions(bank, store, [&](const std::string& line) { reported.push_back(line); });
         EXPECT_EQ(bank.count(1), c.levelOneCount) << (c.stored ? c.stored : "missing");
         EXPECT_EQ(reported, c.reported) << (c.stored ? c.stored : "missing");
         if (c.levelOneCount == 2) {

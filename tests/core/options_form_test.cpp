@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "memory_settings_store.h"
-#include "settings/options_form.h"
+#include "dialogs/options_form.h"
 #include "ui/theme.h"
 
 namespace qzr {

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "fixture.h"
-#include "host/startup.h"
+#include "saver/startup.h"
 
-namespace qzr::host {
+namespace qzr::saver {
 namespace {
 
 TEST(SelectMode, FirstTwoCharactersUpperCasedAndAWindowIdForPreviewAndPassword) {
@@ -142,4 +142,4 @@ TEST(Startup, PasswordModeCallsTheServiceWithItsKeyAndOpensNothing) {
 }
 
 } // namespace
-} // namespace qzr::host
+} // namespace qzr::saver

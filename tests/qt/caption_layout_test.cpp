@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "caption_layout.h"
+#include "painting/caption_layout.h"
 
 namespace qzr::gui {
 namespace {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "changed_pixels.h"
+#include "painting/changed_pixels.h"
 #include "forms/control.h"
-#include "screen_painter.h"
+#include "painting/screen_painter.h"
 
 namespace qzr::gui {
 namespace {

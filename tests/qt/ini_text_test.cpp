@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "ini_text.h"
+#include "system/ini_text.h"
 
 namespace qzr::gui {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "forms/control.h"
-#include "units.h"
+#include "painting/units.h"
 #include "questions/pack_reader.h"
 
 namespace qzr::gui {

@@ -15,10 +15,10 @@
 #include <QRandomGenerator>
 #include <QThreadPool>
 
-#include "first_pictures.h"
-#include "packed_pixels.h"
+#include "painting/first_pictures.h"
+#include "painting/packed_pixels.h"
 #include "forms/control.h"
-#include "picture_bands.h"
+#include "painting/picture_bands.h"
 
 namespace qzr::gui {
 namespace {

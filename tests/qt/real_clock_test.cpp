@@ -12,7 +12,7 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include "real_clock.h"
+#include "system/real_clock.h"
 
 namespace qzr::gui {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "forms/control.h"
-#include "screen_painter.h"
-#include "units.h"
+#include "painting/screen_painter.h"
+#include "painting/units.h"
 
 namespace qzr::gui {
 namespace {

@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "file_access.h"
-#include "ini_settings_store.h"
+#include "system/ini_settings_store.h"
 #include "settings/settings.h"
 
 namespace qzr::gui {

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QPixmap>
 
-#include "screen_painter.h"
+#include "painting/screen_painter.h"
 #include "sim.h"
 
 namespace {

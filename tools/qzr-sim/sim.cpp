@@ -6,8 +6,8 @@
 #include <iostream>
 #include <ostream>
 
-#include "host/game_window.h"
-#include "host/startup.h"
+#include "saver/game_window.h"
+#include "saver/startup.h"
 #include "settings/settings.h"
 
 namespace qzr::sim {
@@ -43,7 +43,7 @@ bool parseInt(const std::string& s, int64_t& out) {
 }
 
 // The start-up routine's windows, as the simulator has them.
-class SimFront : public host::Front {
+class SimFront : public saver::Front {
 public:
     explicit SimFront(std::function<void(bool)> create) : create_(std::move(create)) {}
     void showOptionsDialog() override {}
@@ -158,7 +158,7 @@ Simulation::Simulation(const Options& options, std::ostream* trace)
         watcher.timerSwitched = [this](const Timer& t) { line(t.name() + ".enabled", t.enabled() ? "1" : "0"); };
     }
     SimFront front([&](bool isPreview) { screen_ = std::make_unique<GameScreen>(services, isPreview, watcher); });
-    host::startup(options.preview ? "/P " + std::to_string(kPreviewWindow) : "/S", windows, front);
+    saver::startup(options.preview ? "/P " + std::to_string(kPreviewWindow) : "/S", windows, front);
 }
 
 Simulation::~Simulation() = default;
