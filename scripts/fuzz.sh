@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+export CCACHE_BASEDIR="$PWD"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
   -DQZR_FUZZ=ON -DQZR_BUILD_GUI=OFF -DQZR_BUILD_TESTS=OFF >/dev/null
 ninja -C build-fuzz -j"$(nproc)" qzr_fuzz
 targets=("$@")

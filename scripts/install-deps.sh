@@ -2,7 +2,7 @@
 # Installs what building, running and testing the screen saver need on Debian 12 (run as root).
 set -euo pipefail
 packages=(
-  cmake ninja-build g++                # build
+  cmake ninja-build g++ ccache         # build (ccache: a rebuild in another clone reuses the objects)
   qt6-base-dev libx11-dev libxcb1-dev libxtst-dev libxfixes-dev  # Qt 6 Widgets; Xlib, XCB (small changes sent straight to the window); XTest and XFixes (the pointer) for the end-to-end tests
   libcsv-dev                           # reading question packs (CSV)
   libgtest-dev                         # tests

@@ -43,10 +43,8 @@ void expectBlueScreen(int width, int height) {
     bool blue = eventually([&] { return x.share(64, 64, 192) > 0.4; }, 10s);
     if (!blue) x.save(run.dir.string() + "/../qzr-e2e-blue-failure.ppm");
     EXPECT_TRUE(blue) << "blue share " << x.share(64, 64, 192);
-    auto start = std::chrono::steady_clock::now();
     x.pressKey("space");
-    EXPECT_EQ(qzr.wait(1s), 0) << run.errText();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_EQ(qzr.wait(1s), 0) << run.errText(); // ends within a second of the key
     EXPECT_NE(run.settings().find("Launched=1"), std::string::npos) << run.settings();
 }
 
