@@ -4,13 +4,13 @@
 #include <array>
 #include <string>
 
-#include "board/frm_src.h"
+#include "board/game_board.h"
 
 namespace qzr {
 
 namespace {
 
-using HostLines = FrmSrc::HostLines;
+using HostLines = GameBoard::HostLines;
 
 const std::string kLoseTenThousand = "If you loose at this level, you will get Rs. 10,000.";
 const std::string kLoseAssured = "If you loose at this level, you will get Rs. 3,20,000/-.";
@@ -44,15 +44,15 @@ int pick(RandomSource& random, int n) { return randomIndex(random, n) + 1; }
 void oneLine(RandomSource& random, HostLines& h, const std::string& level, const std::string& remark,
              const std::string& loss) {
     const int p = pick(random, 3);
-    h.hostMsg1 = p == 1 ? level : p == 2 ? remark : loss;
+    h.line1 = p == 1 ? level : p == 2 ? remark : loss;
 }
 
 // Two lines, the pairs of level, remark and loss in that order.
 void twoLines(RandomSource& random, HostLines& h, const std::string& level, const std::string& remark,
               const std::string& loss) {
     const int p = pick(random, 3);
-    h.hostMsg1 = p == 3 ? remark : level;
-    h.hostMsg2 = p == 1 ? remark : loss;
+    h.line1 = p == 3 ? remark : level;
+    h.line2 = p == 1 ? remark : loss;
 }
 
 void topLines(RandomSource& random, HostLines& h, const std::string& remark) {
@@ -64,17 +64,17 @@ void topLines(RandomSource& random, HostLines& h, const std::string& remark) {
         "No No No No No.....",
     };
     const auto& kept = kTopCombinations[pick(random, 10) - 1];
-    h.hostMsg1 = remarks[kept[0] - 1];
-    h.hostMsg2 = remarks[kept[1] - 1];
-    h.hostMsg3 = remarks[kept[2] - 1];
+    h.line1 = remarks[kept[0] - 1];
+    h.line2 = remarks[kept[1] - 1];
+    h.line3 = remarks[kept[2] - 1];
 }
 
 void questionFiveLine(RandomSource& random, HostLines& h, const std::string& remark) {
     const int p = pick(random, 4);
-    h.hostMsg1 = p == 1   ? "You are at level 5."
-                 : p == 2 ? remark
-                 : p == 3 ? " No No No No No....."
-                          : "If you loose at this level, you will get Rs. 0.";
+    h.line1 = p == 1   ? "You are at level 5."
+              : p == 2 ? remark
+              : p == 3 ? " No No No No No....."
+                       : "If you loose at this level, you will get Rs. 0.";
 }
 
 } // namespace
@@ -93,15 +93,15 @@ HostLines hostLines(RandomSource& random, HostLines h, int question, int lifelin
     return h;
 }
 
-void lifeLine(FrmSrc& f) {
-    f.contestant.ll = 0;
-    for (const Control* icon : f.lifelineIcons()) f.contestant.ll += icon->enabled();
+void countLifelinesLeft(GameBoard& f) {
+    f.contestant.lifelinesLeft = 0;
+    for (const Control* icon : f.lifelineIcons()) f.contestant.lifelinesLeft += icon->enabled();
 }
 
-void Generate(FrmSrc& f) {
-    lifeLine(f);
+void writeHostLines(GameBoard& f) {
+    countLifelinesLeft(f);
     // The contestant has already moved on: curLevel - 1 is the question answered.
-    f.host = hostLines(f.svc.random, f.host, f.game.curLevel - 1, f.contestant.ll, f.lblQNo.caption());
+    f.host = hostLines(f.svc.random, f.host, f.game.curLevel - 1, f.contestant.lifelinesLeft, f.questionNo.caption());
 }
 
 } // namespace qzr

@@ -2,13 +2,13 @@
 #pragma once
 #include <string>
 
-#include "board/frm_src.h"
+#include "board/game_board.h"
 
 namespace qzr {
 // The host's lines after the contestant answered `question`, with `lifelinesLeft` lifelines (0..3) and the
-// question number as lblQNo shows it; lines the question does not use keep what they held.
-FrmSrc::HostLines hostLines(RandomSource& random, FrmSrc::HostLines before, int question, int lifelinesLeft,
-                            const std::string& shownNo);
-void lifeLine(FrmSrc& f); // ll = the lifelines still available
-void Generate(FrmSrc& f); // the host's lines for the question being revealed
+// question number as questionNo shows it; lines the question does not use keep what they held.
+GameBoard::HostLines hostLines(RandomSource& random, GameBoard::HostLines before, int question, int lifelinesLeft,
+                               const std::string& shownNo);
+void countLifelinesLeft(GameBoard& f); // lifelinesLeft = the lifelines still available
+void writeHostLines(GameBoard& f);     // the host's lines for the question being revealed
 } // namespace qzr

@@ -7,7 +7,7 @@
 #include "lifelines/audience_poll.h"
 #include "lifelines/fifty_fifty.h"
 #include "lifelines/phone_friend.h"
-#include "board/frm_src.h"
+#include "board/game_board.h"
 #include "ui/theme.h"
 
 namespace qzr {
@@ -16,14 +16,14 @@ namespace {
 
 const std::string kWithdrawText = std::string("I want to Withdraw the amount") + std::string(73, '.');
 
-int availableLifelines(const FrmSrc& f) {
+int availableLifelines(const GameBoard& f) {
     int left = 0;
     for (const Control* icon : f.lifelineIcons()) left += icon->enabled();
     return left;
 }
 
 // The contestant never withdraws while it holds two or three lifelines, nor at the first question of a band.
-void considerWithdrawal(FrmSrc& f) {
+void considerWithdrawal(GameBoard& f) {
     if (!f.game.mayWithdraw || f.game.curLevel == 6 || f.game.curLevel == 11 || f.game.curLevel == 16) return;
     const int left = availableLifelines(f);
     if (left >= 2) return;
@@ -31,17 +31,17 @@ void considerWithdrawal(FrmSrc& f) {
     f.svc.random.reseedFromClock();
     const int w = randomIndex(f.svc.random, 100) + 1;
     if (w <= limit) return;
-    f.Label22.setVisible(true);
-    f.Image14.setVisible(true);
-    f.Label22.setCaption(kWithdrawText);
-    f.Command1.setVisible(true);
+    f.messageText.setVisible(true);
+    f.messagePanelPicture.setVisible(true);
+    f.messageText.setCaption(kWithdrawText);
+    f.messagePanelOk.setVisible(true);
     f.game.hasWithdrawn = true;
-    f.Command4.setVisible(false);
-    f.lblCaption.setVisible(false);
-    f.Image13.setVisible(false);
+    f.hostPanelOk.setVisible(false);
+    f.hostCaption.setVisible(false);
+    f.hostPanelPicture.setVisible(false);
 }
 
-void setThresholds(FrmSrc& f) {
+void setThresholds(GameBoard& f) {
     struct Band { int right, a, b, c; };
     const Band band = f.game.curLevel <= 4 ? Band{171, 172, 173, 174}
                     : f.game.curLevel <= 9 ? Band{159, 163, 167, 171}
@@ -54,14 +54,14 @@ void setThresholds(FrmSrc& f) {
     f.contestant.cutD = kLifelineBand;
 }
 
-void choose(FrmSrc& f, const std::string& letter) {
-    f.game.selAns = letter;
+void choose(GameBoard& f, const std::string& letter) {
+    f.game.chosenLetter = letter;
     ++f.game.curLevel;
-    f.Timer6.setEnabled(false);
+    f.decisionTimer.setEnabled(false);
 }
 
 // Letter index 0..3 of a roll in the letter bands.
-int letterBand(const FrmSrc& f, int roll) {
+int letterBand(const GameBoard& f, int roll) {
     if (roll < f.contestant.cutA) return 0;
     if (roll < f.contestant.cutB) return 1;
     if (roll < f.contestant.cutC) return 2;
@@ -70,23 +70,23 @@ int letterBand(const FrmSrc& f, int roll) {
 
 struct LifelineChoice {
     Control* icon;
-    void (*use)(FrmSrc&);
+    void (*use)(GameBoard&);
 };
 
-LifelineChoice lifelineBand(FrmSrc& f, int roll) {
-    if (roll < 185) return {&f.Image9, useFiftyFifty};
-    if (roll < 195) return {&f.Image10, usePhoneFriend};
-    return {&f.Image11, useAudiencePoll};
+LifelineChoice lifelineBand(GameBoard& f, int roll) {
+    if (roll < 185) return {&f.fiftyFiftyIcon, useFiftyFifty};
+    if (roll < 195) return {&f.phoneFriendIcon, usePhoneFriend};
+    return {&f.audiencePollIcon, useAudiencePoll};
 }
 
 // One roll; true when it led to a letter or a lifeline call, false when it must be rolled again.
-bool rollOnce(FrmSrc& f) {
+bool rollOnce(GameBoard& f) {
     setThresholds(f);
     // Reseeded before every roll; the source never restarts a sequence, so a repeated roll can differ.
     f.svc.random.reseedFromClock();
     f.contestant.autoRoll = 1 + randomIndex(f.svc.random, f.contestant.rollMax);
     if (f.contestant.autoRoll < f.contestant.cutRight) {
-        choose(f, f.lblCorrect.caption());
+        choose(f, f.correctLetter.caption());
         return true;
     }
     if (f.contestant.autoRoll < kLifelineBand) {
@@ -97,64 +97,64 @@ bool rollOnce(FrmSrc& f) {
     }
     const LifelineChoice lifeline = lifelineBand(f, f.contestant.autoRoll);
     if (!lifeline.icon->enabled()) return false; // already used
-    f.Timer6.setEnabled(false);
+    f.decisionTimer.setEnabled(false);
     f.game.mayWithdraw = false;
     f.contestant.waitTicks = 1;
-    f.Timer18.setEnabled(true);
+    f.lifelineWaitTimer.setEnabled(true);
     lifeline.use(f);
     return true;
 }
 
-void paintChosenBar(FrmSrc& f, BarRole role) {
-    const int i = indexOf(f.game.selAns);
+void paintChosenBar(GameBoard& f, BarRole role) {
+    const int i = indexOf(f.game.chosenLetter);
     if (i >= 0) paintBar(f, i, role);
 }
 
 // The reveal of a chosen letter runs on its own timetable from this decision: its timer starts afresh, even one
 // left running by an earlier reveal. A lifeline call starts none; the letter chosen after the wait is revealed.
-void handOff(FrmSrc& f) {
+void handOff(GameBoard& f) {
     f.game.blinkCount = 0;
-    if (f.options.qzr == 1) f.game.blinkOn = 1;
+    if (f.options.revealStyle == 1) f.game.blinkOn = 1;
     if (f.contestant.autoRoll >= kLifelineBand) return;
-    switch (f.options.qzr) {
+    switch (f.options.revealStyle) {
     case 0: // Fast
-        paintChosenBar(f, f.game.selAns == f.lblCorrect.caption() ? BarRole::Yellow : BarRole::Orange);
-        f.Timer12.restart();
+        paintChosenBar(f, f.game.chosenLetter == f.correctLetter.caption() ? BarRole::Yellow : BarRole::Orange);
+        f.fastRevealTimer.restart();
         break;
     case 1: // Blinking
-        f.Timer2.restart();
+        f.blinkingRevealTimer.restart();
         break;
     default: // show-like
-        Generate(f);
+        writeHostLines(f);
         paintChosenBar(f, BarRole::Yellow);
         // Its count belongs to this reveal: an earlier one, cut short by a person's OK, may have left it past every
         // step, and then no OK would ever come.
-        f.game.zxcv = 0;
-        f.Timer13.restart();
+        f.game.revealStep = 0;
+        f.showRevealTimer.restart();
         break;
     }
 }
 
 } // namespace
 
-void decisionTick(FrmSrc& f) {
+void decisionTick(GameBoard& f) {
     considerWithdrawal(f);
-    if (f.game.hasWithdrawn) return; // the game ends through Command1
+    if (f.game.hasWithdrawn) return; // the game ends through messagePanelOk
     while (!rollOnce(f)) {
     }
     handOff(f);
 }
 
-void armDecision(FrmSrc& f) {
-    f.Timer18.setEnabled(false);
-    f.Timer6.setEnabled(true);
+void armDecision(GameBoard& f) {
+    f.lifelineWaitTimer.setEnabled(false);
+    f.decisionTimer.setEnabled(true);
 }
 
-void lifelineWaitTick(FrmSrc& f) {
+void lifelineWaitTick(GameBoard& f) {
     ++f.contestant.waitTicks;
     if (f.contestant.waitTicks > 2) {
-        f.Timer6.setEnabled(true);
-        f.Timer18.setEnabled(false);
+        f.decisionTimer.setEnabled(true);
+        f.lifelineWaitTimer.setEnabled(false);
     }
 }
 

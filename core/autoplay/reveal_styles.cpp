@@ -5,7 +5,7 @@
 #include <string>
 
 #include "autoplay/decision.h"
-#include "board/frm_src.h"
+#include "board/game_board.h"
 #include "ui/theme.h"
 
 namespace qzr {
@@ -15,44 +15,44 @@ namespace {
 const std::string kIncorrect = "The answer is incorrect.";
 
 // A lifeline call leaves autoRoll in the lifeline band: nothing has been chosen to reveal yet.
-bool letterChosen(const FrmSrc& f) { return f.contestant.autoRoll < kLifelineBand; }
-bool chosenRight(const FrmSrc& f) { return f.game.selAns == f.lblCorrect.caption(); }
+bool letterChosen(const GameBoard& f) { return f.contestant.autoRoll < kLifelineBand; }
+bool chosenRight(const GameBoard& f) { return f.game.chosenLetter == f.correctLetter.caption(); }
 
-void paintIfLetter(FrmSrc& f, const std::string& letter, BarRole role) {
+void paintIfLetter(GameBoard& f, const std::string& letter, BarRole role) {
     const int i = indexOf(letter);
     if (i >= 0) paintBar(f, i, role);
 }
 
-void paintCorrectGreen(FrmSrc& f) { paintIfLetter(f, f.lblCorrect.caption(), BarRole::Green); }
+void paintCorrectGreen(GameBoard& f) { paintIfLetter(f, f.correctLetter.caption(), BarRole::Green); }
 
-void showCaption(FrmSrc& f, const std::string& text) {
-    f.lblCaption.setCaption(text);
-    f.lblCaption.setVisible(true);
-    f.Image13.setVisible(true);
+void showCaption(GameBoard& f, const std::string& text) {
+    f.hostCaption.setCaption(text);
+    f.hostCaption.setVisible(true);
+    f.hostPanelPicture.setVisible(true);
 }
 
-void hideHostPanel(FrmSrc& f) {
-    f.Command4.setVisible(false);
-    f.lblCaption.setVisible(false);
-    f.Image13.setVisible(false);
+void hideHostPanel(GameBoard& f) {
+    f.hostPanelOk.setVisible(false);
+    f.hostCaption.setVisible(false);
+    f.hostPanelPicture.setVisible(false);
 }
 
 // The message panel's "incorrect" text and picture, without its OK (shown a tick later in some bands).
-void showIncorrectText(FrmSrc& f) {
-    f.lblCaption.setVisible(false);
-    f.Image13.setVisible(false);
-    f.Label22.setCaption(kIncorrect);
-    f.Label22.setVisible(true);
-    f.Image14.setVisible(true);
+void showIncorrectText(GameBoard& f) {
+    f.hostCaption.setVisible(false);
+    f.hostPanelPicture.setVisible(false);
+    f.messageText.setCaption(kIncorrect);
+    f.messageText.setVisible(true);
+    f.messagePanelPicture.setVisible(true);
     paintCorrectGreen(f);
 }
 
-void finishRight(FrmSrc& f) {
-    f.lblCaption.setVisible(true);
-    f.Image13.setVisible(true);
-    f.Command4.setVisible(true);
-    f.game.zxcv = 0;
-    f.Timer13.setEnabled(false);
+void finishRight(GameBoard& f) {
+    f.hostCaption.setVisible(true);
+    f.hostPanelPicture.setVisible(true);
+    f.hostPanelOk.setVisible(true);
+    f.game.revealStep = 0;
+    f.showRevealTimer.setEnabled(false);
 }
 
 std::string joined(std::initializer_list<std::string> parts) {
@@ -62,8 +62,8 @@ std::string joined(std::initializer_list<std::string> parts) {
 }
 
 // Blinking bars: the chosen bar S and the correct bar C at tick k in phase p.
-void blinkBars(FrmSrc& f, int k, int p) {
-    const int s = indexOf(f.game.selAns);
+void blinkBars(GameBoard& f, int k, int p) {
+    const int s = indexOf(f.game.chosenLetter);
     const bool late = k > 3; // from the fifth tick the bars show the result
     if (chosenRight(f)) {
         for (int i = 0; i < 4; ++i) {
@@ -77,49 +77,49 @@ void blinkBars(FrmSrc& f, int k, int p) {
     if (late) paintCorrectGreen(f);
 }
 
-void blinkMessages(FrmSrc& f, int k) {
+void blinkMessages(GameBoard& f, int k) {
     const bool right = chosenRight(f);
     if (right && k > 3) {
         showRight(f, kCorrect);
         if (f.game.curLevel >= 16) { // the top question: the exit label is offered, the stake disappears
-            f.lblExit.setEnabled(true);
-            f.lblFor.setVisible(false);
+            f.exitLabel.setEnabled(true);
+            f.forAmount.setVisible(false);
         }
     }
     if (k > 6) {
         if (right) {
             showRight(f, kCorrect);
         } else {
-            f.Label22.setCaption(kIncorrect);
-            f.Image14.setVisible(true);
-            f.Label22.setVisible(true);
-            f.Command1.setVisible(true);
+            f.messageText.setCaption(kIncorrect);
+            f.messagePanelPicture.setVisible(true);
+            f.messageText.setVisible(true);
+            f.messagePanelOk.setVisible(true);
             hideHostPanel(f);
         }
-        f.Timer2.setEnabled(false);
+        f.blinkingRevealTimer.setEnabled(false);
     }
 }
 
 // Questions 1 to 4: the result at the first tick, no host lines.
-void showEarly(FrmSrc& f) {
-    f.game.zxcv = 0;
+void showEarly(GameBoard& f) {
+    f.game.revealStep = 0;
     if (chosenRight(f)) {
         showCaption(f, kCorrect);
-        f.Command4.setVisible(true);
+        f.hostPanelOk.setVisible(true);
     } else {
         showWrong(f);
         hideHostPanel(f);
     }
-    f.Timer13.setEnabled(false);
+    f.showRevealTimer.setEnabled(false);
 }
 
 // Questions 5 to 9: one host line. A wrong reveal is over at the second tick; its timer idles until the game ends.
-void showBand5(FrmSrc& f, int n, bool right) {
+void showBand5(GameBoard& f, int n, bool right) {
     if (n == 1) {
-        showCaption(f, f.host.hostMsg1);
+        showCaption(f, f.host.line1);
     } else if (n == 2) {
         if (right) {
-            showCaption(f, f.host.hostMsg1 + " " + kCorrect);
+            showCaption(f, f.host.line1 + " " + kCorrect);
         } else {
             showWrong(f);
             hideHostPanel(f);
@@ -130,42 +130,42 @@ void showBand5(FrmSrc& f, int n, bool right) {
 }
 
 // Questions 10 to 14: two host lines.
-void showBand10(FrmSrc& f, int n, bool right) {
-    if (!right) f.Command4.setVisible(false);
+void showBand10(GameBoard& f, int n, bool right) {
+    if (!right) f.hostPanelOk.setVisible(false);
     if (n == 1) {
-        showCaption(f, f.host.hostMsg1);
+        showCaption(f, f.host.line1);
     } else if (n == 2) {
-        showCaption(f, joined({f.host.hostMsg1, f.host.hostMsg2}));
+        showCaption(f, joined({f.host.line1, f.host.line2}));
     } else if (n == 3) {
-        if (right) showCaption(f, joined({f.host.hostMsg1, f.host.hostMsg2, kCorrect}));
+        if (right) showCaption(f, joined({f.host.line1, f.host.line2, kCorrect}));
         else showIncorrectText(f);
     } else if (n == 4) {
         if (right) {
             finishRight(f);
         } else {
-            f.Command1.setVisible(true);
-            f.game.zxcv = 0;
-            f.Timer13.setEnabled(false);
+            f.messagePanelOk.setVisible(true);
+            f.game.revealStep = 0;
+            f.showRevealTimer.setEnabled(false);
         }
     }
 }
 
 // Question 15: three host lines.
-void showBand15(FrmSrc& f, int n, bool right) {
+void showBand15(GameBoard& f, int n, bool right) {
     if (n == 1) {
-        showCaption(f, f.host.hostMsg1);
+        showCaption(f, f.host.line1);
     } else if (n == 2) {
-        showCaption(f, joined({f.host.hostMsg1, f.host.hostMsg2}));
+        showCaption(f, joined({f.host.line1, f.host.line2}));
     } else if (n == 3) {
-        showCaption(f, joined({f.host.hostMsg1, f.host.hostMsg2, f.host.hostMsg3}));
+        showCaption(f, joined({f.host.line1, f.host.line2, f.host.line3}));
     } else if (n == 4) {
         if (right) {
-            showCaption(f, joined({f.host.hostMsg1, f.host.hostMsg2, f.host.hostMsg3, kCorrect}));
+            showCaption(f, joined({f.host.line1, f.host.line2, f.host.line3, kCorrect}));
         } else {
             showIncorrectText(f);
-            f.Command1.setVisible(true);
-            f.game.zxcv = 0;
-            f.Timer13.setEnabled(false);
+            f.messagePanelOk.setVisible(true);
+            f.game.revealStep = 0;
+            f.showRevealTimer.setEnabled(false);
         }
     } else if (n == 5 && right) {
         finishRight(f);
@@ -174,29 +174,29 @@ void showBand15(FrmSrc& f, int n, bool right) {
 
 } // namespace
 
-void showRight(FrmSrc& f, const std::string& text) {
-    f.lblCaption.setCaption(text);
-    f.Image13.setVisible(true);
-    f.lblCaption.setVisible(true);
-    f.Command4.setVisible(true);
+void showRight(GameBoard& f, const std::string& text) {
+    f.hostCaption.setCaption(text);
+    f.hostPanelPicture.setVisible(true);
+    f.hostCaption.setVisible(true);
+    f.hostPanelOk.setVisible(true);
 }
 
-void showWrong(FrmSrc& f) {
-    f.Label22.setCaption(kIncorrect);
-    f.Image14.setVisible(true);
-    f.Label22.setVisible(true);
-    f.Command1.setVisible(true);
+void showWrong(GameBoard& f) {
+    f.messageText.setCaption(kIncorrect);
+    f.messagePanelPicture.setVisible(true);
+    f.messageText.setVisible(true);
+    f.messagePanelOk.setVisible(true);
     paintCorrectGreen(f);
 }
 
-void fastRevealTick(FrmSrc& f) {
+void fastRevealTick(GameBoard& f) {
     if (!letterChosen(f)) return; // nothing to reveal after a lifeline call
     if (chosenRight(f)) showRight(f, kCorrect);
     else showWrong(f);
-    f.Timer12.setEnabled(false);
+    f.fastRevealTimer.setEnabled(false);
 }
 
-void blinkRevealTick(FrmSrc& f) {
+void blinkRevealTick(GameBoard& f) {
     const int k = f.game.blinkCount, p = f.game.blinkOn;
     blinkBars(f, k, p);
     blinkMessages(f, k);
@@ -204,10 +204,10 @@ void blinkRevealTick(FrmSrc& f) {
     ++f.game.blinkCount;
 }
 
-void showRevealTick(FrmSrc& f) {
+void showRevealTick(GameBoard& f) {
     // A reveal that is over idles until the game ends; the question after a person's OK may call a lifeline first.
     if (!letterChosen(f)) return;
-    const int n = ++f.game.zxcv;
+    const int n = ++f.game.revealStep;
     const int question = f.game.curLevel - 1; // curLevel was raised by the choice
     if (question <= 4) {
         showEarly(f);

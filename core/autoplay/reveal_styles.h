@@ -3,15 +3,15 @@
 #include <string>
 
 namespace qzr {
-class FrmSrc;
-void fastRevealTick(FrmSrc& f);  // Timer12
-void blinkRevealTick(FrmSrc& f); // Timer2
-void showRevealTick(FrmSrc& f);  // Timer13
+class GameBoard;
+void fastRevealTick(GameBoard& f);  // fastRevealTimer
+void blinkRevealTick(GameBoard& f); // blinkingRevealTimer
+void showRevealTick(GameBoard& f);  // showRevealTimer
 // The host's words after a right answer, in every reveal.
 inline const std::string kCorrect = "The answer is correct.";
 
 // The host caption panel with `text` and its OK.
-void showRight(FrmSrc& f, const std::string& text);
+void showRight(GameBoard& f, const std::string& text);
 // "The answer is incorrect." on the message panel with its OK; the correct bar green.
-void showWrong(FrmSrc& f);
+void showWrong(GameBoard& f);
 } // namespace qzr

@@ -2,11 +2,11 @@
 #pragma once
 
 namespace qzr {
-class FrmSrc;
-void autoOkTick(FrmSrc& f);      // Timer9
-void nextQuestion(FrmSrc& f);    // Click on Command4
-void gameOver(FrmSrc& f);        // Click on Command1
-void celebrationTick(FrmSrc& f); // Timer15
-void withdraw(FrmSrc& f);        // Click on lblWith
-void croreHover(FrmSrc& f);      // MouseMove on Image12
+class GameBoard;
+void autoOkTick(GameBoard& f);      // autoOkTimer
+void nextQuestion(GameBoard& f);    // Click on hostPanelOk
+void gameOver(GameBoard& f);        // Click on messagePanelOk
+void celebrationTick(GameBoard& f); // celebrationTimer
+void withdraw(GameBoard& f);        // Click on withdrawLabel
+void croreHover(GameBoard& f);      // MouseMove on topPrizePicture
 } // namespace qzr

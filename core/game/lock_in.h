@@ -2,9 +2,9 @@
 #pragma once
 
 namespace qzr {
-class FrmSrc;
+class GameBoard;
 // Click on the letter, the answer text or the bar of answer `index` (0..3 for A..D).
-void chooseAnswer(FrmSrc& f, int index);
-void lockIn(FrmSrc& f);       // Click on lblLock
-void lockColorTick(FrmSrc& f); // Timer5
+void chooseAnswer(GameBoard& f, int index);
+void lockIn(GameBoard& f);        // Click on lockLabel
+void lockColorTick(GameBoard& f); // lockColourTimer
 } // namespace qzr

@@ -2,10 +2,10 @@
 #pragma once
 
 namespace qzr {
-class FrmSrc;
-void lockRevealTick(FrmSrc& f);  // Timer3
-void incorrectAnswer(FrmSrc& f); // the loss display
-void answerBlinkTick(FrmSrc& f); // Timer4
+class GameBoard;
+void lockRevealTick(GameBoard& f);  // lockInRevealTimer
+void incorrectAnswer(GameBoard& f); // the loss display
+void answerBlinkTick(GameBoard& f); // answerBlinkTimer
 // Ends the answer blink; the next question and a new game call it, so the blink belongs to one question only.
-void stopAnswerBlink(FrmSrc& f);
+void stopAnswerBlink(GameBoard& f);
 } // namespace qzr

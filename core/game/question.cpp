@@ -3,28 +3,28 @@
 
 #include <string>
 
-#include "board/frm_src.h"
+#include "board/game_board.h"
 #include "questions/drawing.h"
 
 namespace qzr {
 
-void drawFirstQuestion(FrmSrc& f) {
-    f.game.drawnNo = questions::drawFirstNumber(f.svc.random, f.bank);
-    showRecord(f, 1, f.game.drawnNo);
+void drawFirstQuestion(GameBoard& f) {
+    f.game.drawnRecord = questions::drawFirstNumber(f.svc.random, f.bank);
+    showRecord(f, 1, f.game.drawnRecord);
 }
 
-void drawNextQuestion(FrmSrc& f) {
-    f.game.drawnNo = questions::drawNextNumber(f.svc.random, f.bank, f.game.curLevel, f.game.drawnNo);
-    showRecord(f, f.game.curLevel, f.game.drawnNo);
-    f.lblQNo.setCaption(std::to_string(f.game.curLevel));
+void drawNextQuestion(GameBoard& f) {
+    f.game.drawnRecord = questions::drawNextNumber(f.svc.random, f.bank, f.game.curLevel, f.game.drawnRecord);
+    showRecord(f, f.game.curLevel, f.game.drawnRecord);
+    f.questionNo.setCaption(std::to_string(f.game.curLevel));
 }
 
-void showRecord(FrmSrc& f, int level, int n) {
+void showRecord(GameBoard& f, int level, int n) {
     using questions::Table;
-    f.lblQuestion.setCaption(std::string(f.bank.cell(Table::Question, level, n)));
+    f.questionText.setCaption(std::string(f.bank.cell(Table::Question, level, n)));
     const Table answers[4] = {Table::AnsA, Table::AnsB, Table::AnsC, Table::AnsD};
-    for (int i = 0; i < 4; ++i) f.lblAnswer[i].setCaption(std::string(f.bank.cell(answers[i], level, n)));
-    f.lblCorrect.setCaption(std::string(f.bank.cell(Table::CorrectAns, level, n)));
+    for (int i = 0; i < 4; ++i) f.answerTexts[i].setCaption(std::string(f.bank.cell(answers[i], level, n)));
+    f.correctLetter.setCaption(std::string(f.bank.cell(Table::CorrectAns, level, n)));
 }
 
 } // namespace qzr

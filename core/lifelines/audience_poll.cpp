@@ -1,7 +1,7 @@
 // The audience poll: 100 random votes leaning to the correct answer, and the bars of the poll panel.
 #include "lifelines/audience_poll.h"
 
-#include "board/frm_src.h"
+#include "board/game_board.h"
 #include "ui/theme.h"
 
 namespace qzr {
@@ -82,9 +82,9 @@ Result cast(RandomSource& random, int level, int correct, const std::array<bool,
 namespace {
 // Bar heights and tops are set in design twips, not scaled: every black bar ends at 1460, every
 // coloured one at 1500, like the axes of the panel, which keep their design end points too.
-void drawBars(FrmSrc& f, const std::array<int, 4>& shares) {
-    const std::array<Control*, 4> black{&f.Shape1, &f.Shape2, &f.Shape3, &f.Shape4};
-    const std::array<Control*, 4> coloured{&f.Shape5, &f.Shape6, &f.Shape7, &f.Shape8};
+void drawBars(GameBoard& f, const std::array<int, 4>& shares) {
+    const std::array<Control*, 4> black{&f.pollShadowA, &f.pollShadowB, &f.pollShadowC, &f.pollShadowD};
+    const std::array<Control*, 4> coloured{&f.pollBarA, &f.pollBarB, &f.pollBarC, &f.pollBarD};
     for (int i = 0; i < 4; ++i) {
         const double h = 10.0 * shares[i];
         black[i]->setHeight(h);
@@ -95,30 +95,30 @@ void drawBars(FrmSrc& f, const std::array<int, 4>& shares) {
 }
 } // namespace
 
-std::array<bool, 4> offeredAnswers(const FrmSrc& f) {
+std::array<bool, 4> offeredAnswers(const GameBoard& f) {
     return {f.bar(0).enabled(), f.bar(1).enabled(), f.bar(2).enabled(), f.bar(3).enabled()};
 }
 
-void Aud_Poll(FrmSrc& f) {
+void pollAudience(GameBoard& f) {
     const poll::Result r =
-        poll::cast(f.svc.random, f.game.curLevel, indexOf(f.lblCorrect.caption()), offeredAnswers(f));
-    FrmSrc::Poll& p = f.poll;
-    p.adA = r.shares[0], p.adB = r.shares[1], p.adC = r.shares[2], p.add = r.shares[3];
-    p.adI = r.voters, p.adVar = r.lastVote;
-    p.adLevel = r.level;
-    if (indexOf(f.lblCorrect.caption()) >= 0) p.adIncr = r.incr; // no bias drawn: the last one stays
-    p.Max1 = r.max1, p.Max1Chr = r.max1Chr, p.Max2 = r.max2, p.Max2Chr = r.max2Chr;
+        poll::cast(f.svc.random, f.game.curLevel, indexOf(f.correctLetter.caption()), offeredAnswers(f));
+    GameBoard::Poll& p = f.poll;
+    p.shareA = r.shares[0], p.shareB = r.shares[1], p.shareC = r.shares[2], p.shareD = r.shares[3];
+    p.voters = r.voters, p.lastVote = r.lastVote;
+    p.biasLevel = r.level;
+    if (indexOf(f.correctLetter.caption()) >= 0) p.biasIncrement = r.incr; // no bias drawn: the last one stays
+    p.leaderShare = r.max1, p.leaderLetter = r.max1Chr, p.runnerUpShare = r.max2, p.runnerUpLetter = r.max2Chr;
 }
 
-void useAudiencePoll(FrmSrc& f) {
-    f.Image11.setPicture(usedLifelinePicture(f.options.background, Lifeline::Audience));
-    f.Image11.setEnabled(false);
-    Aud_Poll(f);
-    drawBars(f, {f.poll.adA, f.poll.adB, f.poll.adC, f.poll.add});
-    const std::array<Control*, 4> numbers{&f.Label10, &f.Label11, &f.Label12, &f.Label13};
-    const std::array<int, 4> shares{f.poll.adA, f.poll.adB, f.poll.adC, f.poll.add};
+void useAudiencePoll(GameBoard& f) {
+    f.audiencePollIcon.setPicture(usedLifelinePicture(f.options.background, Lifeline::Audience));
+    f.audiencePollIcon.setEnabled(false);
+    pollAudience(f);
+    drawBars(f, {f.poll.shareA, f.poll.shareB, f.poll.shareC, f.poll.shareD});
+    const std::array<Control*, 4> numbers{&f.pollShareA, &f.pollShareB, &f.pollShareC, &f.pollShareD};
+    const std::array<int, 4> shares{f.poll.shareA, f.poll.shareB, f.poll.shareC, f.poll.shareD};
     for (int i = 0; i < 4; ++i) numbers[i]->setCaption(std::to_string(shares[i]));
-    f.Frame1.setVisible(true);
+    f.pollPanel.setVisible(true);
 }
 
 } // namespace qzr

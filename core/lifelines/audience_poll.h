@@ -6,7 +6,7 @@
 #include "random_source.h"
 
 namespace qzr {
-class FrmSrc;
+class GameBoard;
 
 namespace poll {
 // One poll's outcome: the shares of A..D, the bias it used and its leaders.
@@ -23,8 +23,8 @@ struct Result {
 Result cast(RandomSource& random, int level, int correct, const std::array<bool, 4>& offered);
 } // namespace poll
 
-void Aud_Poll(FrmSrc& f);         // a poll of the question on screen into the form's poll values
-void useAudiencePoll(FrmSrc& f);  // Click on Image11, or the contestant
+void pollAudience(GameBoard& f);    // a poll of the question on screen into the form's poll values
+void useAudiencePoll(GameBoard& f); // Click on audiencePollIcon, or the contestant
 // The answers fifty-fifty has left: a disabled bar marks a removed answer.
-std::array<bool, 4> offeredAnswers(const FrmSrc& f);
+std::array<bool, 4> offeredAnswers(const GameBoard& f);
 } // namespace qzr

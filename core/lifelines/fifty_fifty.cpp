@@ -1,7 +1,7 @@
 // Fifty-fifty: two wrong answers withdrawn, and the hover enlargement of the three lifeline icons.
 #include "lifelines/fifty_fifty.h"
 
-#include "board/frm_src.h"
+#include "board/game_board.h"
 #include "ui/scaling.h"
 #include "ui/theme.h"
 
@@ -19,21 +19,21 @@ int keptWrongIndex(RandomSource& random, int correct) {
     return kept;
 }
 
-void offer(FrmSrc& f, int i, bool on) {
-    f.lblAnswer[i].setVisible(on);
+void offer(GameBoard& f, int i, bool on) {
+    f.answerTexts[i].setVisible(on);
     f.letter(i).setVisible(on);
     f.bar(i).setEnabled(on);
 }
 } // namespace
 
-void useFiftyFifty(FrmSrc& f) {
-    f.Image9.setPicture(usedLifelinePicture(f.options.background, Lifeline::FiftyFifty));
-    f.Image9.setEnabled(false);
-    const int correct = indexOf(f.lblCorrect.caption());
+void useFiftyFifty(GameBoard& f) {
+    f.fiftyFiftyIcon.setPicture(usedLifelinePicture(f.options.background, Lifeline::FiftyFifty));
+    f.fiftyFiftyIcon.setEnabled(false);
+    const int correct = indexOf(f.correctLetter.caption());
     if (correct < 0) return; // no question on screen: nothing to withdraw
     const int kept = keptWrongIndex(f.svc.random, correct);
     // All four go first and the pair comes back, so the screen passes through the same steps every time.
-    for (int i = 0; i < 4; ++i) f.lblAnswer[i].setVisible(false);
+    for (int i = 0; i < 4; ++i) f.answerTexts[i].setVisible(false);
     for (int i = 0; i < 4; ++i) f.letter(i).setVisible(false);
     for (int i = 0; i < 4; ++i) f.bar(i).setEnabled(false);
     offer(f, correct, true);
@@ -48,8 +48,9 @@ struct HoverCorner {
 } // namespace
 
 // The enlarged box is 50 design units larger on every side and is never shrunk back.
-void hoverIcon(FrmSrc& f, Control& icon) {
-    const HoverCorner corners[] = {{&f.Image9, 11470, 670}, {&f.Image10, 12670, 70}, {&f.Image11, 13750, 670}};
+void hoverIcon(GameBoard& f, Control& icon) {
+    const HoverCorner corners[] = {
+        {&f.fiftyFiftyIcon, 11470, 670}, {&f.phoneFriendIcon, 12670, 70}, {&f.audiencePollIcon, 13750, 670}};
     // In the preview window the box shrinks as every control did at load; otherwise it would land
     // far outside the small window.
     for (const HoverCorner& c : corners)

@@ -3,7 +3,7 @@
 
 namespace qzr {
 class Control;
-class FrmSrc;
-void useFiftyFifty(FrmSrc& f);              // Click on Image9, or the contestant
-void hoverIcon(FrmSrc& f, Control& icon);   // MouseMove on Image9, Image10, Image11
+class GameBoard;
+void useFiftyFifty(GameBoard& f);            // Click on fiftyFiftyIcon, or the contestant
+void hoverIcon(GameBoard& f, Control& icon); // MouseMove on fiftyFiftyIcon, phoneFriendIcon, audiencePollIcon
 } // namespace qzr

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "board/frm_src.h"
+#include "board/game_board.h"
 #include "lifelines/audience_poll.h"
 #include "ui/theme.h"
 
@@ -17,16 +17,18 @@ std::string friendSentence(const poll::Result& r, bool fiftyFiftyUsed) {
     return "I guess it is " + r.max1Chr;
 }
 
-void usePhoneFriend(FrmSrc& f) {
-    f.Image10.setPicture(usedLifelinePicture(f.options.background, Lifeline::Phone));
-    f.Image10.setEnabled(false);
-    Aud_Poll(f);
-    const poll::Result opinion{.max1 = f.poll.Max1, .max2 = f.poll.Max2, .max1Chr = f.poll.Max1Chr,
-                               .max2Chr = f.poll.Max2Chr};
+void usePhoneFriend(GameBoard& f) {
+    f.phoneFriendIcon.setPicture(usedLifelinePicture(f.options.background, Lifeline::Phone));
+    f.phoneFriendIcon.setEnabled(false);
+    pollAudience(f);
+    const poll::Result opinion{.max1 = f.poll.leaderShare,
+                               .max2 = f.poll.runnerUpShare,
+                               .max1Chr = f.poll.leaderLetter,
+                               .max2Chr = f.poll.runnerUpLetter};
     const auto offered = offeredAnswers(f);
-    f.Label25.setCaption(friendSentence(opinion, std::count(offered.begin(), offered.end(), false) > 0));
-    f.Frame3.setVisible(true);
-    f.Label25.setVisible(true);
+    f.friendText.setCaption(friendSentence(opinion, std::count(offered.begin(), offered.end(), false) > 0));
+    f.friendPanel.setVisible(true);
+    f.friendText.setVisible(true);
 }
 
 } // namespace qzr

@@ -3,7 +3,7 @@
 #include <string>
 
 namespace qzr {
-class FrmSrc;
+class GameBoard;
 
 namespace poll {
 struct Result;
@@ -12,5 +12,5 @@ struct Result;
 // What the friend says after his hidden poll: the first row that fits, clear majorities first, then a split
 // after fifty-fifty (50 to 50), then a close race, then a plain guess.
 std::string friendSentence(const poll::Result& opinion, bool fiftyFiftyUsed);
-void usePhoneFriend(FrmSrc& f); // Click on Image10, or the contestant
+void usePhoneFriend(GameBoard& f); // Click on phoneFriendIcon, or the contestant
 } // namespace qzr

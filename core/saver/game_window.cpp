@@ -7,7 +7,7 @@
 
 #include "saver/question_loading.h"
 #include "settings/settings.h"
-#include "board/frm_src.h"
+#include "board/game_board.h"
 #include "ui/scaling.h"
 #include "ui/theme.h"
 
@@ -19,11 +19,11 @@ std::string withoutTrailingSlash(std::string s) {
     return s;
 }
 
-std::string clockText(const FrmSrc& f) { return f.svc.clock.dateText() + "  " + f.svc.clock.timeText(); }
+std::string clockText(const GameBoard& f) { return f.svc.clock.dateText() + "  " + f.svc.clock.timeText(); }
 
-void showClock(FrmSrc& f) {
-    f.Label27.setCaption(clockText(f));
-    f.Label27.setVisible(f.options.dateTime);
+void showClock(GameBoard& f) {
+    f.clockLabel.setCaption(clockText(f));
+    f.clockLabel.setVisible(f.options.dateTime);
 }
 
 // The launch counted and the two game counters written as they stand (which creates them), each as one step of
@@ -44,7 +44,7 @@ void driveCursor(WindowServices& windows, bool show) {
     }
 }
 
-void getconfig(const std::string& programFolder) {
+void touchConfigFile(const std::string& programFolder) {
     // Opened and closed again, nothing read (C's files: the C++ streams would bring their locale machinery
     // into every saver's memory for this alone).
     if (std::FILE* file = std::fopen((programFolder + "/config.txt").c_str(), "r")) std::fclose(file);
@@ -64,34 +64,34 @@ std::string installMessage(const std::string& installBin) {
            withoutTrailingSlash(installBin) + " Or /usr/libexec/xscreensaver Or /usr/lib/xscreensaver";
 }
 
-void load(FrmSrc& f) {
+void load(GameBoard& f) {
     using namespace settings;
     SettingsStore& store = f.svc.settings;
     readInto(store, FontColor, f.options.fontColor);                  // 1
     readInto(store, DateTime, f.options.dateTime);                    // 2
     showClock(f);
     applyFontColors(f);                                       // 3
-    f.game.celebTick = 0;                                          // 4
+    f.game.celebrationStep = 0;                               // 4
     f.svc.windows.makeTopmost();                              // 5
     f.width = f.svc.screen.widthTwips();                      // 6
     f.height = f.svc.screen.heightTwips();
     f.svc.windows.setScreenSaverRunning(true);                // 7
     driveCursor(f.svc.windows, false);                        // 8
-    f.Timer8.setEnabled(true);                                // 9
+    f.startDelayTimer.setEnabled(true);                       // 9
     loadQuestions(f.bank, store, f.svc.report);               // 10: built-in, and question packs if chosen
-    getconfig(f.svc.programFolder);                           // 11
-    f.game.selAns = "E";                                           // 12
+    touchConfigFile(f.svc.programFolder);                     // 11
+    f.game.chosenLetter = "E";                                // 12
     f.game.blinkOn = 0;
     scaleControls(f);                                         // 13
-    f.lblStart.setVisible(true);                              // 14
+    f.startLabel.setVisible(true);                            // 14
     f.game.curLevel = 1;
     for (int i = 0; i < 4; ++i) {                             // 15
-        f.lblAnswer[i].setEnabled(false);
+        f.answerTexts[i].setEnabled(false);
         f.letter(i).setEnabled(false);
         f.bar(i).setEnabled(false);
     }
-    fontSizing(f);                                            // 16
-    if (auto option = toInt16(read(store, Option))) f.options.qzr = gameType(*option); // 17
+    sizeFonts(f);                                                                              // 16
+    if (auto option = toInt16(read(store, Option))) f.options.revealStyle = gameType(*option); // 17
     readInto(store, Background, f.options.background);
     readInto(store, Lifelines, f.options.lifelines);
     readInto(store, TextBlinking, f.options.textBlinking);
@@ -100,37 +100,37 @@ void load(FrmSrc& f) {
     for (Control* icon : f.lifelineIcons()) icon->setVisible(lifelinesOn);
     f.contestant.rollMax = lifelinesOn ? 204 : 173;
     applyTheme(f);                                            // 20
-    f.Timer17.setEnabled(f.options.textBlinking == 1);                // 21
+    f.titleBlinkTimer.setEnabled(f.options.textBlinking == 1);                      // 21
     if (!installedFolder(f.svc.programFolder, f.svc.installBin, f.svc.installHack)) // 22
-        f.Label24.setCaption(installMessage(f.svc.installBin));
+        f.installNotice.setCaption(installMessage(f.svc.installBin));
 }
 
-void unload(FrmSrc& f) {
+void unload(GameBoard& f) {
     for (Control* c : f.hostPanel()) c->setVisible(false);
     driveCursor(f.svc.windows, true);
     f.svc.windows.setScreenSaverRunning(false);
 }
 
-void close(FrmSrc& f) {
+void close(GameBoard& f) {
     if (f.closed) return;
     unload(f);
     f.closed = true;
     f.scheduler.halt();
 }
 
-void clockTick(FrmSrc& f) { showClock(f); }
+void clockTick(GameBoard& f) { showClock(f); }
 
-std::optional<int64_t> clockChangeDue(const FrmSrc& f) {
-    const Timer& t = f.Timer19;
+std::optional<int64_t> clockChangeDue(const GameBoard& f) {
+    const Timer& t = f.clockTimer;
     if (!t.enabled()) return std::nullopt;
     const bool show = f.options.dateTime;
-    if (f.Label27.visible() != show) return t.due(); // the next tick shows or hides the label
+    if (f.clockLabel.visible() != show) return t.due(); // the next tick shows or hides the label
     if (!show) return std::nullopt;                   // hidden, and it stays hidden
-    if (f.Label27.caption() != clockText(f)) return t.due(); // the time turned since the last tick
+    if (f.clockLabel.caption() != clockText(f)) return t.due(); // the time turned since the last tick
     return t.firstDueFrom(f.scheduler.now() + f.svc.clock.msToNextSecond());
 }
 
-void backgroundMouseMove(FrmSrc& f) {
+void backgroundMouseMove(GameBoard& f) {
     if (f.exitRule.moveCount < 32767) ++f.exitRule.moveCount; // a preview never acts on the count; it only must not overflow
     if (f.exitRule.moveCount == 40 && !f.isPreview) close(f);
     const double now = f.svc.clock.secondsSinceMidnight();
@@ -144,12 +144,12 @@ void backgroundMouseMove(FrmSrc& f) {
     f.exitRule.moveStart = static_cast<int32_t>(std::nearbyint(now));
 }
 
-void backgroundMouseDown(FrmSrc& f) { close(f); }
+void backgroundMouseDown(GameBoard& f) { close(f); }
 
-void keyDown(FrmSrc& f) { close(f); }
+void keyDown(GameBoard& f) { close(f); }
 
-void exitClick(FrmSrc& f) {
-    if (f.lblExit.enabled()) close(f);
+void exitClick(GameBoard& f) {
+    if (f.exitLabel.enabled()) close(f);
 }
 
 } // namespace qzr::saver

@@ -3,7 +3,7 @@
 
 #include "autoplay/decision.h"
 #include "autoplay/reveal_styles.h"
-#include "board/frm_src.h"
+#include "board/game_board.h"
 #include "game/game_end.h"
 #include "game/lock_in.h"
 #include "game/new_game.h"
@@ -17,46 +17,47 @@
 namespace qzr {
 
 namespace {
-void wireTimers(FrmSrc& f) {
-    auto on = [&f](Timer& t, void (*handler)(FrmSrc&)) { t.onTick = [&f, handler] { handler(f); }; };
-    on(f.Timer19, saver::clockTick);
-    on(f.Timer17, titleBlinkTick);
-    on(f.Timer8, startDelayTick);
-    on(f.Timer16, restartDelayTick);
-    on(f.Timer6, decisionTick);
-    on(f.Timer18, lifelineWaitTick);
-    on(f.Timer12, fastRevealTick);
-    on(f.Timer2, blinkRevealTick);
-    on(f.Timer13, showRevealTick);
-    on(f.Timer9, autoOkTick);
-    on(f.Timer15, celebrationTick);
-    on(f.Timer5, lockColorTick);
-    on(f.Timer3, lockRevealTick);
-    on(f.Timer4, answerBlinkTick);
+void wireTimers(GameBoard& f) {
+    auto on = [&f](Timer& t, void (*handler)(GameBoard&)) { t.onTick = [&f, handler] { handler(f); }; };
+    on(f.clockTimer, saver::clockTick);
+    on(f.titleBlinkTimer, titleBlinkTick);
+    on(f.startDelayTimer, startDelayTick);
+    on(f.restartDelayTimer, restartDelayTick);
+    on(f.decisionTimer, decisionTick);
+    on(f.lifelineWaitTimer, lifelineWaitTick);
+    on(f.fastRevealTimer, fastRevealTick);
+    on(f.blinkingRevealTimer, blinkRevealTick);
+    on(f.showRevealTimer, showRevealTick);
+    on(f.autoOkTimer, autoOkTick);
+    on(f.celebrationTimer, celebrationTick);
+    on(f.lockColourTimer, lockColorTick);
+    on(f.lockInRevealTimer, lockRevealTick);
+    on(f.answerBlinkTimer, answerBlinkTick);
 }
 } // namespace
 
-EventTable::EventTable(FrmSrc& f) : f_(f) {
+EventTable::EventTable(GameBoard& f) : f_(f) {
     wireTimers(f);
     rows_ = {
         {nullptr, Event::MouseDown, saver::backgroundMouseDown},
         {nullptr, Event::MouseMove, saver::backgroundMouseMove},
-        {&f.lblExit, Event::Click, saver::exitClick},
-        {&f.lblStart, Event::Click, newGame},
-        {&f.lblLock, Event::Click, lockIn},
-        {&f.lblWith, Event::Click, withdraw},
-        {&f.Command4, Event::Click, nextQuestion},
-        {&f.Command1, Event::Click, gameOver},
-        {&f.Image12, Event::MouseMove, croreHover},
-        {&f.Image9, Event::Click, useFiftyFifty},
-        {&f.Image10, Event::Click, usePhoneFriend},
-        {&f.Image11, Event::Click, useAudiencePoll},
+        {&f.exitLabel, Event::Click, saver::exitClick},
+        {&f.startLabel, Event::Click, newGame},
+        {&f.lockLabel, Event::Click, lockIn},
+        {&f.withdrawLabel, Event::Click, withdraw},
+        {&f.hostPanelOk, Event::Click, nextQuestion},
+        {&f.messagePanelOk, Event::Click, gameOver},
+        {&f.topPrizePicture, Event::MouseMove, croreHover},
+        {&f.fiftyFiftyIcon, Event::Click, useFiftyFifty},
+        {&f.phoneFriendIcon, Event::Click, usePhoneFriend},
+        {&f.audiencePollIcon, Event::Click, useAudiencePoll},
     };
     for (Control* icon : f.lifelineIcons())
-        rows_.push_back({icon, Event::MouseMove, [icon](FrmSrc& form) { hoverIcon(form, *icon); }});
+        rows_.push_back({icon, Event::MouseMove, [icon](GameBoard& form) { hoverIcon(form, *icon); }});
     for (int i = 0; i < 4; ++i) {
-        auto choose = [i](FrmSrc& form) { chooseAnswer(form, i); };
-        for (const Control* c : {&f.letter(i), &f.bar(i), &f.lblAnswer[i]}) rows_.push_back({c, Event::Click, choose});
+        auto choose = [i](GameBoard& form) { chooseAnswer(form, i); };
+        for (const Control* c : {&f.letter(i), &f.bar(i), &f.answerTexts[i]})
+            rows_.push_back({c, Event::Click, choose});
     }
 }
 

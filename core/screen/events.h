@@ -5,7 +5,7 @@
 
 namespace qzr {
 class Control;
-class FrmSrc;
+class GameBoard;
 
 enum class Event { Click, MouseMove, MouseDown };
 
@@ -13,7 +13,7 @@ enum class Event { Click, MouseMove, MouseDown };
 class EventTable {
 public:
     // Builds the table for `f` and connects every timer of it to its tick handler.
-    explicit EventTable(FrmSrc& f);
+    explicit EventTable(GameBoard& f);
 
     // An event on a control, or on the background (null). A hidden or disabled control does nothing,
     // and nothing happens once the screen has closed.
@@ -25,9 +25,9 @@ private:
     struct Row {
         const Control* control; // null: the background
         Event event;
-        std::function<void(FrmSrc&)> handler;
+        std::function<void(GameBoard&)> handler;
     };
-    FrmSrc& f_;
+    GameBoard& f_;
     std::vector<Row> rows_;
 };
 } // namespace qzr

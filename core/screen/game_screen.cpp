@@ -21,7 +21,7 @@ void GameScreen::watch(Watcher watcher) {
 
 std::optional<int64_t> GameScreen::nextWake() const {
     if (!nextDue()) return std::nullopt;
-    const auto others = scheduler_.nextDueBesides(form_.Timer19);
+    const auto others = scheduler_.nextDueBesides(form_.clockTimer);
     const auto clock = saver::clockChangeDue(form_);
     if (!clock) return others;
     return others ? std::min(*others, *clock) : clock;

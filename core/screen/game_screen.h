@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "board/frm_src.h"
+#include "board/game_board.h"
 #include "forms/timer.h"
 #include "screen/events.h"
 
@@ -55,14 +55,14 @@ public:
 
     bool closed() const { return form_.closed; }
     // The controls and values, read-only; the window's size and its screen's dots per inch.
-    const FrmSrc& form() const { return form_; }
+    const GameBoard& form() const { return form_; }
     double dpi() const { return services_.screen.dpi; }
 
 private:
     friend struct test::Board; // scenario tests set up states the game reaches only by chance
     Services services_;
     Scheduler scheduler_;
-    FrmSrc form_;
+    GameBoard form_;
     EventTable events_;
 };
 

@@ -3,18 +3,18 @@
 #include "forms/control.h"
 
 namespace qzr {
-class FrmSrc;
+class GameBoard;
 
 inline constexpr double kDesignWidth = 15360;  // twips: 1024 pixels at 96 dots per inch
 inline constexpr double kDesignHeight = 11520; // twips: 768 pixels
 
 // A box in design twips scaled to the screen and, in the preview, shrunk with the preview window.
-Bounds scaledBox(const FrmSrc& f, const Bounds& design);
+Bounds scaledBox(const GameBoard& f, const Bounds& design);
 // Width, height, left and top of a control from a box in design twips, scaled to the screen and,
 // in the preview, shrunk with the preview window.
-void placeScaled(FrmSrc& f, Control& c, const Bounds& design);
+void placeScaled(GameBoard& f, Control& c, const Bounds& design);
 // Every control placed from its design box; lines keep their end points.
-void scaleControls(FrmSrc& f);
-// `fontSizing`: the font sizes of the labels by the screen width, or their preview sizes.
-void fontSizing(FrmSrc& f);
+void scaleControls(GameBoard& f);
+// `sizeFonts`: the font sizes of the labels by the screen width, or their preview sizes.
+void sizeFonts(GameBoard& f);
 } // namespace qzr

@@ -1,7 +1,7 @@
 // Theme and font colour tables, each tested for 1, then 2, with the third column for any other value.
 #include "ui/theme.h"
 
-#include "board/frm_src.h"
+#include "board/game_board.h"
 #include "board/pictures.h"
 
 namespace qzr {
@@ -26,35 +26,36 @@ std::string usedLifelinePicture(int16_t bg, Lifeline which) { return themeOf(bg)
 Color accentColor(int16_t fc) { return fc == 1 ? Color{255, 128, 0} : fc == 2 ? Color{255, 255, 255} : Color{255, 128, 255}; }
 Color infoColor(int16_t fc) { return fc == 1 ? Color{128, 128, 255} : fc == 2 ? Color{128, 128, 128} : Color{0, 255, 0}; }
 
-void applyFontColors(FrmSrc& f) {
+void applyFontColors(GameBoard& f) {
     const Color accent = accentColor(f.options.fontColor), info = infoColor(f.options.fontColor);
-    for (Control* c : {&f.lblStart, &f.lblLock, &f.lblWith, &f.lblExit, &f.lblA, &f.lblB, &f.lblC, &f.lblD})
+    for (Control* c :
+         {&f.startLabel, &f.lockLabel, &f.withdrawLabel, &f.exitLabel, &f.letterA, &f.letterB, &f.letterC, &f.letterD})
         c->setForeColor(accent);
-    for (Control& c : f.Label1) c.setForeColor(accent);
-    for (Control& c : f.lblAnswer) c.setForeColor(accent);
-    for (Control* c : {&f.lblQuestion, &f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.lblTotal, &f.lblAs, &f.lblQNo,
-                       &f.lblFor})
+    for (Control& c : f.rungs) c.setForeColor(accent);
+    for (Control& c : f.answerTexts) c.setForeColor(accent);
+    for (Control* c : {&f.questionText, &f.totalCaption, &f.assuredCaption, &f.questionNoCaption, &f.forCaption,
+                       &f.totalAmount, &f.assuredAmount, &f.questionNo, &f.forAmount})
         c->setForeColor(info);
 }
 
-void applyTheme(FrmSrc& f) {
+void applyTheme(GameBoard& f) {
     f.setBackColor(windowColor(f.options.background));
-    f.Image5.setPicture(questionBarPicture(f.options.background));
+    f.questionBar.setPicture(questionBarPicture(f.options.background));
     resetAnswerBars(f);
-    f.Image12.setPicture(crorePicture(f.options.background));
+    f.topPrizePicture.setPicture(crorePicture(f.options.background));
     refreshLifelineIcons(f);
 }
 
-void paintBar(FrmSrc& f, int i, BarRole role) { f.bar(i).setPicture(barPicture(f.options.background, role)); }
+void paintBar(GameBoard& f, int i, BarRole role) { f.bar(i).setPicture(barPicture(f.options.background, role)); }
 
-void resetAnswerBars(FrmSrc& f) {
+void resetAnswerBars(GameBoard& f) {
     for (int i = 0; i < 4; ++i) paintBar(f, i, BarRole::Plain);
 }
 
-void refreshLifelineIcons(FrmSrc& f) {
-    f.Image9.setPicture(freshLifelinePicture(f.options.background, Lifeline::FiftyFifty));
-    f.Image10.setPicture(freshLifelinePicture(f.options.background, Lifeline::Phone));
-    f.Image11.setPicture(freshLifelinePicture(f.options.background, Lifeline::Audience));
+void refreshLifelineIcons(GameBoard& f) {
+    f.fiftyFiftyIcon.setPicture(freshLifelinePicture(f.options.background, Lifeline::FiftyFifty));
+    f.phoneFriendIcon.setPicture(freshLifelinePicture(f.options.background, Lifeline::Phone));
+    f.audiencePollIcon.setPicture(freshLifelinePicture(f.options.background, Lifeline::Audience));
 }
 
 } // namespace qzr

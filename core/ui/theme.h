@@ -6,7 +6,7 @@
 #include "forms/control.h"
 
 namespace qzr {
-class FrmSrc;
+class GameBoard;
 
 // In the order of the stock's bar pictures.
 enum class BarRole { Plain, Yellow, Orange, Green };
@@ -28,13 +28,13 @@ Color accentColor(int16_t fontColor);
 Color infoColor(int16_t fontColor);
 
 // Both label groups from the combination (load step 3).
-void applyFontColors(FrmSrc& f);
+void applyFontColors(GameBoard& f);
 // Window colour, question bar, answer bars, crore picture and fresh lifeline icons (load step 20).
-void applyTheme(FrmSrc& f);
+void applyTheme(GameBoard& f);
 // Answer bar of letter index i (0..3) in a role of the current theme.
-void paintBar(FrmSrc& f, int i, BarRole role);
+void paintBar(GameBoard& f, int i, BarRole role);
 // All four answer bars plain.
-void resetAnswerBars(FrmSrc& f);
+void resetAnswerBars(GameBoard& f);
 // The three lifeline icons with their fresh pictures.
-void refreshLifelineIcons(FrmSrc& f);
+void refreshLifelineIcons(GameBoard& f);
 } // namespace qzr

@@ -2,6 +2,6 @@
 #pragma once
 
 namespace qzr {
-class FrmSrc;
-void titleBlinkTick(FrmSrc& f);
+class GameBoard;
+void titleBlinkTick(GameBoard& f);
 } // namespace qzr

@@ -1,4 +1,4 @@
-// The host's commentary: `lifeLine` and the lines `Generate` draws for each question band.
+// The host's commentary: `countLifelinesLeft` and the lines `writeHostLines` draws for each question band.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,16 +18,16 @@ const std::string kTopStake =
     "If you win at this level you will get Rs. 1 crore, but if you loose you will get Rs. 3,20,000/- only.";
 const std::string kNoLifelineUsed = "You haven't used any lifeline. Very Well Played.";
 
-// Generate as the contestant calls it: curLevel already raised past the question on screen.
+// writeHostLines as the contestant calls it: curLevel already raised past the question on screen.
 void generateFor(Stage& s, int question, int lifelinesLeft, double r) {
     s.f.game.curLevel = static_cast<int16_t>(question + 1);
-    s.f.lblQNo.setCaption(std::to_string(question));
-    Control* icons[] = {&s.f.Image9, &s.f.Image10, &s.f.Image11};
+    s.f.questionNo.setCaption(std::to_string(question));
+    Control* icons[] = {&s.f.fiftyFiftyIcon, &s.f.phoneFriendIcon, &s.f.audiencePollIcon};
     for (int i = 0; i < 3; ++i) icons[i]->setEnabled(i < lifelinesLeft);
-    s.f.host.hostMsg1 = s.f.host.hostMsg2 = s.f.host.hostMsg3 = "old";
+    s.f.host.line1 = s.f.host.line2 = s.f.host.line3 = "old";
     s.random.script.clear();
     s.random.push({r});
-    Generate(s.f);
+    writeHostLines(s.f);
 }
 
 // The r that makes a pick of n come out as p.
@@ -36,11 +36,11 @@ double pickOf(int p, int n) { return (p - 0.5) / n; }
 TEST(HostCommentary, LifeLineCountsTheEnabledIcons) {
     Stage s(ShowLike);
     for (int mask = 0; mask < 8; ++mask) {
-        s.f.Image9.setEnabled(mask & 1);
-        s.f.Image10.setEnabled(mask & 2);
-        s.f.Image11.setEnabled(mask & 4);
-        lifeLine(s.f);
-        EXPECT_EQ(s.f.contestant.ll, __builtin_popcount(mask)) << "icons " << mask;
+        s.f.fiftyFiftyIcon.setEnabled(mask & 1);
+        s.f.phoneFriendIcon.setEnabled(mask & 2);
+        s.f.audiencePollIcon.setEnabled(mask & 4);
+        countLifelinesLeft(s.f);
+        EXPECT_EQ(s.f.contestant.lifelinesLeft, __builtin_popcount(mask)) << "icons " << mask;
     }
 }
 
@@ -48,8 +48,8 @@ TEST(HostCommentary, NoLinesBeforeQuestionFiveNorPastFifteen) {
     Stage s(ShowLike);
     for (int question : {0, 1, 4, 16}) {
         generateFor(s, question, 2, 0.5);
-        EXPECT_EQ(s.f.host.hostMsg1 + s.f.host.hostMsg2 + s.f.host.hostMsg3, "oldoldold") << "question " << question;
-        EXPECT_EQ(s.f.contestant.ll, 2) << "lifeLine runs anyway";
+        EXPECT_EQ(s.f.host.line1 + s.f.host.line2 + s.f.host.line3, "oldoldold") << "question " << question;
+        EXPECT_EQ(s.f.contestant.lifelinesLeft, 2) << "lifeLine runs anyway";
         EXPECT_EQ(s.random.script.size(), 1u) << "no pick drawn";
     }
 }
@@ -86,9 +86,9 @@ TEST(HostCommentary, LinesByQuestionBandAndPick) {
     for (const LinesCase& c : cases) {
         SCOPED_TRACE("question " + std::to_string(c.question) + " pick " + std::to_string(c.pick));
         generateFor(s, c.question, 3, pickOf(c.pick, c.question == 5 ? 4 : 3));
-        EXPECT_EQ(s.f.host.hostMsg1, c.msg1);
-        EXPECT_EQ(s.f.host.hostMsg2, c.msg2);
-        EXPECT_EQ(s.f.host.hostMsg3, "old");
+        EXPECT_EQ(s.f.host.line1, c.msg1);
+        EXPECT_EQ(s.f.host.line2, c.msg2);
+        EXPECT_EQ(s.f.host.line3, "old");
         EXPECT_TRUE(s.random.script.empty()) << "one pick drawn";
     }
 }
@@ -119,8 +119,8 @@ TEST(HostCommentary, LifelineRemarkByLifelinesLeftAndQuestion) {
         const int n = row.question == 5 ? 4 : row.question == 15 ? 10 : 3;
         const int p = row.question <= 9 ? 2 : 1;
         generateFor(s, row.question, row.left, pickOf(p, n));
-        EXPECT_EQ(s.f.contestant.ll, row.left);
-        EXPECT_EQ(row.question <= 9 ? s.f.host.hostMsg1 : s.f.host.hostMsg2, row.remark);
+        EXPECT_EQ(s.f.contestant.lifelinesLeft, row.left);
+        EXPECT_EQ(row.question <= 9 ? s.f.host.line1 : s.f.host.line2, row.remark);
     }
 }
 
@@ -135,10 +135,10 @@ TEST(HostCommentary, TheTenCombinationsAtQuestionFifteen) {
     for (int p = 1; p <= 10; ++p) {
         SCOPED_TRACE("pick " + std::to_string(p));
         generateFor(s, 15, 1, pickOf(p, 10));
-        EXPECT_EQ((std::array{s.f.host.hostMsg1, s.f.host.hostMsg2, s.f.host.hostMsg3}), table[p - 1]);
+        EXPECT_EQ((std::array{s.f.host.line1, s.f.host.line2, s.f.host.line3}), table[p - 1]);
     }
     generateFor(s, 15, 1, 0.99999);
-    EXPECT_EQ(s.f.host.hostMsg1, r3) << "the last pick";
+    EXPECT_EQ(s.f.host.line1, r3) << "the last pick";
 }
 
 TEST(HostCommentary, QuestionFifteenCombinationsComeUpAboutEquallyOften) {
@@ -148,14 +148,14 @@ TEST(HostCommentary, QuestionFifteenCombinationsComeUpAboutEquallyOften) {
     VirtualClock clock{[&scheduler] { return scheduler.now(); }};
     ClockSeededRandom random{11, [] { return int64_t{0}; }};
     Services services{store, random, clock, windows, Screen{}, "/usr/libexec/xscreensaver", "/usr/local/bin"};
-    FrmSrc f(services, scheduler, false);
-    f.lblQNo.setCaption("15");
+    GameBoard f(services, scheduler, false);
+    f.questionNo.setCaption("15");
     std::map<std::string, int> seen;
     const int runs = 20000;
     for (int i = 0; i < runs; ++i) {
         f.game.curLevel = 16;
-        Generate(f);
-        ++seen[f.host.hostMsg1 + "|" + f.host.hostMsg2 + "|" + f.host.hostMsg3];
+        writeHostLines(f);
+        ++seen[f.host.line1 + "|" + f.host.line2 + "|" + f.host.line3];
     }
     EXPECT_EQ(seen.size(), 10u);
     for (const auto& [lines, count] : seen) {
@@ -167,30 +167,30 @@ TEST(HostCommentary, QuestionFifteenCombinationsComeUpAboutEquallyOften) {
 // Hidden icons of a game without lifelines are enabled by the new game all the same: none counts as used.
 TEST(HostCommentary, LifelinesOffEveryRemarkSaysNoneWasUsed) {
     Stage s(ShowLike, false);
-    FrmSrc& f = s.f;
-    f.Timer8.setEnabled(true);
+    GameBoard& f = s.f;
+    f.startDelayTimer.setEnabled(true);
     s.runTo(5000); // the start delay's new game
-    ASSERT_EQ(f.lblQNo.caption(), "1");
-    ASSERT_FALSE(f.Image9.visible());
+    ASSERT_EQ(f.questionNo.caption(), "1");
+    ASSERT_FALSE(f.fiftyFiftyIcon.visible());
     for (int question : {5, 8, 15}) {
         SCOPED_TRACE("question " + std::to_string(question));
         f.game.curLevel = static_cast<int16_t>(question + 1);
         s.random.push({pickOf(question == 15 ? 7 : 2, question == 5 ? 4 : question == 15 ? 10 : 3)});
-        Generate(f);
-        EXPECT_EQ(f.contestant.ll, 3);
-        EXPECT_EQ(f.host.hostMsg1.rfind("You haven't used any lifeline.", 0), 0u) << f.host.hostMsg1;
+        writeHostLines(f);
+        EXPECT_EQ(f.contestant.lifelinesLeft, 3);
+        EXPECT_EQ(f.host.line1.rfind("You haven't used any lifeline.", 0), 0u) << f.host.line1;
     }
 }
 
 TEST(HostCommentary, ShowLikeHandOffCallsGenerateAfterRaisingTheLevel) {
     Stage s(ShowLike);
     s.showQuestion(8, "A");
-    s.f.Image10.setEnabled(false);
+    s.f.phoneFriendIcon.setEnabled(false);
     s.random.push({s.roll(1), pickOf(1, 3)});
     s.runTo(4000);
     EXPECT_EQ(s.f.game.curLevel, 9);
-    EXPECT_EQ(s.f.host.hostMsg1, "You are at level 8.");
-    EXPECT_EQ(s.f.contestant.ll, 2);
+    EXPECT_EQ(s.f.host.line1, "You are at level 8.");
+    EXPECT_EQ(s.f.contestant.lifelinesLeft, 2);
 }
 
 } // namespace

@@ -32,8 +32,9 @@ TEST(ContestantDecision, RollBandsByLevel) {
         {15, 134, "right"}, {15, 135, "A"},    {15, 144, "A"},     {15, 145, "B"},    {15, 155, "C"},
         {15, 164, "C"},     {15, 165, "D"},    {15, 174, "D"},     {15, 175, "50"},   {15, 204, "poll"},
     };
-    const std::map<std::string, Control FrmSrc::*> icons{
-        {"50", &FrmSrc::Image9}, {"phone", &FrmSrc::Image10}, {"poll", &FrmSrc::Image11}};
+    const std::map<std::string, Control GameBoard::*> icons{{"50", &GameBoard::fiftyFiftyIcon},
+                                                            {"phone", &GameBoard::phoneFriendIcon},
+                                                            {"poll", &GameBoard::audiencePollIcon}};
     for (const RollCase& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " roll " + std::to_string(c.roll));
         Stage s(Fast);
@@ -41,16 +42,16 @@ TEST(ContestantDecision, RollBandsByLevel) {
         s.random.push({s.roll(c.roll)});
         decisionTick(s.f);
         EXPECT_EQ(s.f.contestant.autoRoll, c.roll);
-        EXPECT_FALSE(s.f.Timer6.enabled());
+        EXPECT_FALSE(s.f.decisionTimer.enabled());
         if (icons.count(c.outcome)) {
             EXPECT_EQ(s.f.game.curLevel, c.level);
             EXPECT_FALSE((s.f.*icons.at(c.outcome)).enabled()) << "the lifeline was used";
-            EXPECT_TRUE(s.f.Timer18.enabled());
+            EXPECT_TRUE(s.f.lifelineWaitTimer.enabled());
             EXPECT_FALSE(s.f.game.mayWithdraw);
         } else {
-            EXPECT_EQ(s.f.game.selAns, c.outcome == "right" ? "B" : c.outcome);
+            EXPECT_EQ(s.f.game.chosenLetter, c.outcome == "right" ? "B" : c.outcome);
             EXPECT_EQ(s.f.game.curLevel, c.level + 1);
-            EXPECT_FALSE(s.f.Timer18.enabled());
+            EXPECT_FALSE(s.f.lifelineWaitTimer.enabled());
             EXPECT_TRUE(s.f.game.mayWithdraw);
         }
     }
@@ -76,13 +77,13 @@ TEST(ContestantDecision, ThresholdsOfTheLevelBand) {
 TEST(ContestantDecision, LifelinesOffNeverCallALifelineNorReachDAtTheFirstLevels) {
     Stage s(Fast, false);
     EXPECT_EQ(s.f.contestant.rollMax, 173);
-    EXPECT_FALSE(s.f.Image9.visible());
+    EXPECT_FALSE(s.f.fiftyFiftyIcon.visible());
     s.showQuestion(3, "A"); // the icons are hidden, but enabled as at every new game
     s.random.push({0.99999});
     decisionTick(s.f);
     EXPECT_EQ(s.f.contestant.autoRoll, 173);
-    EXPECT_EQ(s.f.game.selAns, "C");
-    EXPECT_FALSE(s.f.Timer18.enabled());
+    EXPECT_EQ(s.f.game.chosenLetter, "C");
+    EXPECT_FALSE(s.f.lifelineWaitTimer.enabled());
 }
 
 // --- Withdrawal ------------------------------------------------------------------------------------
@@ -108,7 +109,7 @@ TEST(ContestantDecision, WithdrawalByLifelinesLeftAndLevel) {
                      std::to_string(c.w) + (c.mayWithdraw ? "" : " after a lifeline"));
         Stage s(Fast);
         s.showQuestion(c.level, "A");
-        Control* icons[] = {&s.f.Image9, &s.f.Image10, &s.f.Image11};
+        Control* icons[] = {&s.f.fiftyFiftyIcon, &s.f.phoneFriendIcon, &s.f.audiencePollIcon};
         for (int i = c.lifelinesLeft; i < 3; ++i) icons[i]->setEnabled(false);
         s.f.game.mayWithdraw = c.mayWithdraw;
         // Where no withdrawal roll is drawn, the first value is taken by the decision roll.
@@ -116,7 +117,7 @@ TEST(ContestantDecision, WithdrawalByLifelinesLeftAndLevel) {
         decisionTick(s.f);
         const bool withdraws = c.check == Check::Withdraws;
         EXPECT_EQ(s.f.game.hasWithdrawn, withdraws);
-        EXPECT_EQ(s.f.Command1.visible(), withdraws);
+        EXPECT_EQ(s.f.messagePanelOk.visible(), withdraws);
         EXPECT_EQ(s.f.game.curLevel, withdraws ? c.level : c.level + 1) << "no decision after withdrawing";
         if (withdraws) { EXPECT_EQ(s.random.draws, 1); }
         else EXPECT_EQ(s.f.contestant.autoRoll, c.check == Check::Skipped ? 2 : 1);
@@ -125,20 +126,22 @@ TEST(ContestantDecision, WithdrawalByLifelinesLeftAndLevel) {
 
 TEST(ContestantDecision, WithdrawalShowsTheMessagePanel) {
     Stage s(ShowLike);
-    FrmSrc& f = s.f;
+    GameBoard& f = s.f;
     s.showQuestion(8, "A");
     s.useUpLifelines();
-    f.Image13.setVisible(true);
-    f.lblCaption.setVisible(true);
-    f.Command4.setVisible(true);
+    f.hostPanelPicture.setVisible(true);
+    f.hostCaption.setVisible(true);
+    f.hostPanelOk.setVisible(true);
     s.random.push({Stage::withdrawal(100)});
     s.runTo(4000);
-    EXPECT_EQ(f.Label22.caption(), kWithdrawText);
-    for (const Control* c : {&f.Label22, &f.Image14, &f.Command1}) EXPECT_TRUE(c->visible()) << c->name();
-    for (const Control* c : {&f.Command4, &f.lblCaption, &f.Image13}) EXPECT_FALSE(c->visible()) << c->name();
+    EXPECT_EQ(f.messageText.caption(), kWithdrawText);
+    for (const Control* c : {&f.messageText, &f.messagePanelPicture, &f.messagePanelOk})
+        EXPECT_TRUE(c->visible()) << c->name();
+    for (const Control* c : {&f.hostPanelOk, &f.hostCaption, &f.hostPanelPicture})
+        EXPECT_FALSE(c->visible()) << c->name();
     EXPECT_TRUE(f.game.hasWithdrawn);
     EXPECT_EQ(f.contestant.autoRoll, 0) << "no roll taken";
-    EXPECT_FALSE(f.Timer13.enabled()) << "no reveal";
+    EXPECT_FALSE(f.showRevealTimer.enabled()) << "no reveal";
     EXPECT_EQ(f.game.curLevel, 8);
     // Later ticks, until the game-over step stops the decision timer, take no decision either.
     s.runTo(8000);
@@ -151,12 +154,13 @@ TEST(ContestantDecision, WithdrawalShowsTheMessagePanel) {
 TEST(ContestantDecision, EachLifelineCallAndTheTwelveSecondWait) {
     struct Case {
         int roll;
-        Control FrmSrc::*icon;
+        Control GameBoard::*icon;
     };
-    for (const Case& c : {Case{180, &FrmSrc::Image9}, Case{190, &FrmSrc::Image10}, Case{200, &FrmSrc::Image11}}) {
+    for (const Case& c : {Case{180, &GameBoard::fiftyFiftyIcon}, Case{190, &GameBoard::phoneFriendIcon},
+                          Case{200, &GameBoard::audiencePollIcon}}) {
         SCOPED_TRACE("roll " + std::to_string(c.roll));
         Stage s(Fast);
-        FrmSrc& f = s.f;
+        GameBoard& f = s.f;
         s.showQuestion(7, "C");
         s.random.push({s.roll(c.roll)});
         s.runTo(4000);
@@ -164,22 +168,22 @@ TEST(ContestantDecision, EachLifelineCallAndTheTwelveSecondWait) {
         EXPECT_EQ(f.game.curLevel, 7);
         EXPECT_FALSE(f.game.mayWithdraw);
         EXPECT_EQ(f.contestant.waitTicks, 1);
-        EXPECT_FALSE(f.Timer6.enabled());
-        EXPECT_TRUE(f.Timer18.enabled());
+        EXPECT_FALSE(f.decisionTimer.enabled());
+        EXPECT_TRUE(f.lifelineWaitTimer.enabled());
         s.runTo(8000);
         EXPECT_EQ(f.contestant.waitTicks, 2);
-        EXPECT_FALSE(f.Timer6.enabled());
+        EXPECT_FALSE(f.decisionTimer.enabled());
         s.runTo(12000);
         EXPECT_EQ(f.contestant.waitTicks, 3);
-        EXPECT_TRUE(f.Timer6.enabled());
-        EXPECT_FALSE(f.Timer18.enabled());
+        EXPECT_TRUE(f.decisionTimer.enabled());
+        EXPECT_FALSE(f.lifelineWaitTimer.enabled());
         s.random.script.clear();
         s.random.push({s.roll(1)});
         s.runTo(15999);
         EXPECT_EQ(f.game.curLevel, 7) << "the next decision comes 12 s after the call";
         s.runTo(16000);
         EXPECT_EQ(f.game.curLevel, 8);
-        EXPECT_EQ(f.game.selAns, "C");
+        EXPECT_EQ(f.game.chosenLetter, "C");
     }
 }
 
@@ -189,24 +193,24 @@ TEST(ContestantDecision, ANextQuestionDuringALifelineWaitEndsTheWait) {
     for (int type : {Fast, Blinking, ShowLike}) {
         SCOPED_TRACE("game type " + std::to_string(type));
         Stage s(type);
-        FrmSrc& f = s.f;
+        GameBoard& f = s.f;
         s.showQuestion(6, "D");
         s.random.push({s.roll(200)}); // the audience poll
         s.runTo(4000);
-        ASSERT_TRUE(f.Timer18.enabled());
+        ASSERT_TRUE(f.lifelineWaitTimer.enabled());
         s.runTo(5000);
-        f.Command4.setVisible(true);
+        f.hostPanelOk.setVisible(true);
         s.click("Command4");
-        EXPECT_FALSE(f.Timer18.enabled());
-        ASSERT_EQ(f.lblQNo.caption(), "6");
+        EXPECT_FALSE(f.lifelineWaitTimer.enabled());
+        ASSERT_EQ(f.questionNo.caption(), "6");
         s.random.script.clear();
         s.random.push({s.roll(1)});
         s.runTo(9000);
         EXPECT_EQ(f.game.curLevel, 7);
         s.runTo(40000); // past the end of the old wait (12 s) and a decision after it (16 s)
         EXPECT_EQ(f.game.curLevel, 7) << "one decision for one question";
-        EXPECT_FALSE(f.Timer6.enabled());
-        EXPECT_TRUE(f.Command4.visible()) << "the reveal of that one decision";
+        EXPECT_FALSE(f.decisionTimer.enabled());
+        EXPECT_TRUE(f.hostPanelOk.visible()) << "the reveal of that one decision";
     }
 }
 
@@ -215,19 +219,19 @@ TEST(ContestantDecision, FiftyFiftyCalledByTheContestantRemovesTwoWrongLetters) 
     s.showQuestion(7, "C");
     s.random.push({s.roll(180)});
     s.runTo(4000);
-    EXPECT_TRUE(s.f.lblC.visible());
-    EXPECT_EQ(s.f.lblA.visible() + s.f.lblB.visible() + s.f.lblC.visible() + s.f.lblD.visible(), 2);
+    EXPECT_TRUE(s.f.letterC.visible());
+    EXPECT_EQ(s.f.letterA.visible() + s.f.letterB.visible() + s.f.letterC.visible() + s.f.letterD.visible(), 2);
 }
 
 TEST(ContestantDecision, NoWithdrawalAfterALifelineAtTheSameQuestion) {
     Stage s(Fast);
-    FrmSrc& f = s.f;
+    GameBoard& f = s.f;
     s.showQuestion(8, "A");
-    f.Image10.setEnabled(false);
-    f.Image11.setEnabled(false);
+    f.phoneFriendIcon.setEnabled(false);
+    f.audiencePollIcon.setEnabled(false);
     s.random.push({Stage::withdrawal(1), s.roll(180)}); // one lifeline left: stays at w = 1, then fifty-fifty
     s.runTo(4000);
-    ASSERT_FALSE(f.Image9.enabled());
+    ASSERT_FALSE(f.fiftyFiftyIcon.enabled());
     s.random.script.clear();
     s.random.push({Stage::withdrawal(100)}); // would withdraw if the check ran
     s.runTo(16000);
@@ -237,25 +241,25 @@ TEST(ContestantDecision, NoWithdrawalAfterALifelineAtTheSameQuestion) {
 
 TEST(ContestantDecision, TwoLifelinesInTurnEachWithItsOwnWait) {
     Stage s(Fast);
-    FrmSrc& f = s.f;
+    GameBoard& f = s.f;
     s.showQuestion(4, "D");
     s.random.push({s.roll(190)});
     s.runTo(4000);
-    EXPECT_FALSE(f.Image10.enabled());
+    EXPECT_FALSE(f.phoneFriendIcon.enabled());
     s.random.script.clear();
     const int reseeds = s.random.reseeds;
     s.random.push({s.roll(190), s.roll(200)}); // phone again: used, so rolled again: the poll
     s.runTo(16000);
-    EXPECT_FALSE(f.Image11.enabled());
+    EXPECT_FALSE(f.audiencePollIcon.enabled());
     EXPECT_EQ(s.random.reseeds - reseeds, 2);
     EXPECT_EQ(f.game.curLevel, 4);
-    EXPECT_TRUE(f.Timer18.enabled());
+    EXPECT_TRUE(f.lifelineWaitTimer.enabled());
     s.random.script.clear();
     s.runTo(27999);
     EXPECT_EQ(f.game.curLevel, 4);
     s.runTo(28000);
     EXPECT_EQ(f.game.curLevel, 5);
-    EXPECT_EQ(f.game.selAns, "D");
+    EXPECT_EQ(f.game.chosenLetter, "D");
 }
 
 // --- Re-rolls --------------------------------------------------------------------------------------
@@ -263,12 +267,12 @@ TEST(ContestantDecision, TwoLifelinesInTurnEachWithItsOwnWait) {
 TEST(ContestantDecision, RemovedLettersAndUsedLifelinesAreRolledAgain) {
     Stage s(Fast);
     s.showQuestion(12, "C");
-    s.f.Image9.setEnabled(false);
-    s.f.lblA.setVisible(false); // fifty-fifty kept C and D
-    s.f.lblB.setVisible(false);
+    s.f.fiftyFiftyIcon.setEnabled(false);
+    s.f.letterA.setVisible(false); // fifty-fifty kept C and D
+    s.f.letterB.setVisible(false);
     s.random.push({s.roll(150), s.roll(155), s.roll(180), s.roll(170)}); // A, B removed; fifty-fifty used; D
     decisionTick(s.f);
-    EXPECT_EQ(s.f.game.selAns, "D");
+    EXPECT_EQ(s.f.game.chosenLetter, "D");
     EXPECT_EQ(s.f.contestant.autoRoll, 170);
     EXPECT_EQ(s.random.reseeds, 4) << "a reseed before every roll";
     EXPECT_EQ(s.f.game.curLevel, 13);
@@ -294,17 +298,17 @@ TEST(ContestantDecision, RerollsWithinOneClockInstantComeOutDifferently) {
     VirtualClock clock{[] { return int64_t{0}; }};
     CountingRandom random;
     Services services{store, random, clock, windows, Screen{}, "/usr/libexec/xscreensaver", "/usr/local/bin"};
-    FrmSrc f(services, scheduler, false);
+    GameBoard f(services, scheduler, false);
     saver::load(f);
     std::map<std::string, int> chosen;
     for (int i = 0; i < 300; ++i) {
         f.game.curLevel = 15;
-        f.lblCorrect.setCaption("B");
+        f.correctLetter.setCaption("B");
         for (int j = 0; j < 4; ++j) f.letter(j).setVisible(j == 1 || j == 3);
         for (Control* icon : f.lifelineIcons()) icon->setEnabled(false);
         f.game.mayWithdraw = false;
         ASSERT_NO_THROW(decisionTick(f));
-        ++chosen[f.game.selAns];
+        ++chosen[f.game.chosenLetter];
     }
     EXPECT_EQ(chosen.size(), 2u) << "only the kept letters B and D";
     EXPECT_GT(chosen["D"], 0);
@@ -316,25 +320,24 @@ TEST(ContestantDecision, EndOfGameAtQuestionEightAnnouncesTheAmount) {
     for (bool withdraws : {true, false}) {
         SCOPED_TRACE(withdraws ? "withdrawal" : "wrong answer");
         Stage s(Fast);
-        FrmSrc& f = s.f;
-        f.Timer8.setEnabled(true); // the start delay and the automatic OK, as after the load
-        f.Timer9.setEnabled(true);
-        while (!(f.lblQNo.caption() == "8" && f.Timer6.enabled()) && s.now() < 200000)
+        GameBoard& f = s.f;
+        f.startDelayTimer.setEnabled(true); // the start delay and the automatic OK, as after the load
+        f.autoOkTimer.setEnabled(true);
+        while (!(f.questionNo.caption() == "8" && f.decisionTimer.enabled()) && s.now() < 200000)
             s.runTo(s.now() + 100);
         ASSERT_EQ(f.game.curLevel, 8);
         if (withdraws) {
             s.useUpLifelines();
             s.random.fallback = Stage::withdrawal(100);
         } else {
-            const int wrong = (indexOf(f.lblCorrect.caption()) + 1) % 4; // a letter band of question 8
+            const int wrong = (indexOf(f.correctLetter.caption()) + 1) % 4; // a letter band of question 8
             s.random.fallback = s.roll(160 + 4 * wrong);
         }
         const int64_t end = s.now() + 20000;
-        while (f.Label22.caption().rfind("You have won", 0) != 0 && s.now() < end)
-            s.runTo(s.now() + 100);
+        while (f.messageText.caption().rfind("You have won", 0) != 0 && s.now() < end) s.runTo(s.now() + 100);
         // A withdrawal takes the money won so far, a wrong answer the assured amount.
-        EXPECT_EQ(f.Label22.caption(), std::string("You have won ") + (withdraws ? "40000" : "10000") +
-                                           " .... Thanks for playing !!!");
+        EXPECT_EQ(f.messageText.caption(),
+                  std::string("You have won ") + (withdraws ? "40000" : "10000") + " .... Thanks for playing !!!");
         EXPECT_EQ(f.game.hasWithdrawn, withdraws);
     }
 }
@@ -345,16 +348,16 @@ TEST(ContestantDecision, GameTypeOutsideOneToThreeRevealsInTheShowLikeStyle) {
     for (int option : {0, 4, -1, 32767}) {
         SCOPED_TRACE(option);
         Stage s(option);
-        FrmSrc& f = s.f;
+        GameBoard& f = s.f;
         s.showQuestion(2, "A");
         s.random.push({s.roll(1)});
         s.runTo(4000);
         EXPECT_EQ(f.game.curLevel, 3);
         EXPECT_EQ(s.barOf("A"), s.picture(BarRole::Yellow));
-        EXPECT_TRUE(f.Timer13.enabled());
+        EXPECT_TRUE(f.showRevealTimer.enabled());
         s.runTo(7000);
-        EXPECT_EQ(f.lblCaption.caption(), "The answer is correct.");
-        EXPECT_TRUE(f.Command4.visible());
+        EXPECT_EQ(f.hostCaption.caption(), "The answer is correct.");
+        EXPECT_TRUE(f.hostPanelOk.visible());
     }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "fixture.h"
-#include "board/frm_src.h"
+#include "board/game_board.h"
 #include "ui/theme.h"
 
 namespace qzr::autoplay_test {
@@ -16,32 +16,33 @@ enum GameType { Fast = 1, Blinking = 2, ShowLike = 3 };
 struct Stage : test::Board {
     explicit Stage(int option, bool lifelines = true)
         : Board({{"Option", std::to_string(option)}, {"Lifelines", lifelines ? "1" : "2"}}), f(Board::f()) {
-        f.Timer8.setEnabled(false);
-        f.Timer9.setEnabled(false);
+        f.startDelayTimer.setEnabled(false);
+        f.autoOkTimer.setEnabled(false);
     }
 
-    FrmSrc& f;
+    GameBoard& f;
 
     // Question `level` on screen with the correct letter, all letters offered, all lifelines available,
     // plain bars, no panel, and the decision timer armed now (the decision comes 4 s later).
     void showQuestion(int level, const std::string& correct) {
         f.game.curLevel = static_cast<int16_t>(level);
-        f.lblQNo.setCaption(std::to_string(level));
-        f.lblCorrect.setCaption(correct);
+        f.questionNo.setCaption(std::to_string(level));
+        f.correctLetter.setCaption(correct);
         for (int i = 0; i < 4; ++i) {
             f.letter(i).setVisible(true);
             f.letter(i).setEnabled(true);
-            f.lblAnswer[i].setVisible(true);
-            f.lblAnswer[i].setEnabled(true);
+            f.answerTexts[i].setVisible(true);
+            f.answerTexts[i].setEnabled(true);
             f.bar(i).setEnabled(true);
         }
         resetAnswerBars(f);
         for (Control* icon : f.lifelineIcons()) icon->setEnabled(true);
-        for (Control* c : {&f.Image13, &f.lblCaption, &f.Command4, &f.Image14, &f.Label22, &f.Command1})
+        for (Control* c : {&f.hostPanelPicture, &f.hostCaption, &f.hostPanelOk, &f.messagePanelPicture, &f.messageText,
+                           &f.messagePanelOk})
             c->setVisible(false);
         f.game.mayWithdraw = true;
         f.game.hasWithdrawn = false;
-        f.Timer6.setEnabled(true);
+        f.decisionTimer.setEnabled(true);
     }
     void useUpLifelines() {
         for (Control* icon : f.lifelineIcons()) icon->setEnabled(false);

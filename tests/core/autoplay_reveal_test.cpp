@@ -30,11 +30,11 @@ void decideAt4s(Stage& s, const Choice& c) {
     const int aBand = c.level <= 4 ? 171 : c.level <= 9 ? 159 : c.level <= 14 ? 147 : 135;
     s.random.push({s.roll(c.right ? 1 : aBand)});
     s.runTo(kDecision);
-    ASSERT_EQ(s.f.game.selAns, c.right ? "C" : "A");
+    ASSERT_EQ(s.f.game.chosenLetter, c.right ? "C" : "A");
 }
 
-bool hostPanelShown(const FrmSrc& f) { return f.lblCaption.visible() && f.Image13.visible(); }
-bool messagePanelShown(const FrmSrc& f) { return f.Label22.visible() && f.Image14.visible(); }
+bool hostPanelShown(const GameBoard& f) { return f.hostCaption.visible() && f.hostPanelPicture.visible(); }
+bool messagePanelShown(const GameBoard& f) { return f.messageText.visible() && f.messagePanelPicture.visible(); }
 
 // --- Fast ------------------------------------------------------------------------------------------
 
@@ -43,25 +43,25 @@ TEST(FastReveal, ResultOneHundredMillisecondsAfterTheDecision) {
                             Choice{15, false}}) {
         SCOPED_TRACE(describe(c));
         Stage s(Fast);
-        FrmSrc& f = s.f;
+        GameBoard& f = s.f;
         decideAt4s(s, c);
         const std::string chosen = c.right ? "C" : "A";
         EXPECT_EQ(s.barOf(chosen), s.picture(c.right ? BarRole::Yellow : BarRole::Orange));
         s.runTo(kDecision + 99);
-        EXPECT_FALSE(f.Command4.visible() || f.Command1.visible()) << "nothing shown before 100 ms";
+        EXPECT_FALSE(f.hostPanelOk.visible() || f.messagePanelOk.visible()) << "nothing shown before 100 ms";
         s.runTo(kDecision + 100);
-        EXPECT_FALSE(f.Timer12.enabled());
+        EXPECT_FALSE(f.fastRevealTimer.enabled());
         if (c.right) {
-            EXPECT_EQ(f.lblCaption.caption(), kCorrect);
+            EXPECT_EQ(f.hostCaption.caption(), kCorrect);
             EXPECT_TRUE(hostPanelShown(f));
-            EXPECT_TRUE(f.Command4.visible());
-            EXPECT_FALSE(f.Command1.visible());
+            EXPECT_TRUE(f.hostPanelOk.visible());
+            EXPECT_FALSE(f.messagePanelOk.visible());
             EXPECT_EQ(s.barOf("C"), s.picture(BarRole::Yellow));
         } else {
-            EXPECT_EQ(f.Label22.caption(), kIncorrect);
+            EXPECT_EQ(f.messageText.caption(), kIncorrect);
             EXPECT_TRUE(messagePanelShown(f));
-            EXPECT_TRUE(f.Command1.visible());
-            EXPECT_FALSE(f.Command4.visible());
+            EXPECT_TRUE(f.messagePanelOk.visible());
+            EXPECT_FALSE(f.hostPanelOk.visible());
             EXPECT_EQ(s.barOf("A"), s.picture(BarRole::Orange));
             EXPECT_EQ(s.barOf("C"), s.picture(BarRole::Green));
         }
@@ -75,16 +75,16 @@ TEST(BlinkingReveal, TheEightTicks) {
     for (const Choice& c : {Choice{7, true}, Choice{7, false}, Choice{15, true}, Choice{15, false}}) {
         SCOPED_TRACE(describe(c));
         Stage s(Blinking);
-        FrmSrc& f = s.f;
-        f.lblExit.setEnabled(false);
-        f.lblFor.setVisible(true);
+        GameBoard& f = s.f;
+        f.exitLabel.setEnabled(false);
+        f.forAmount.setVisible(true);
         decideAt4s(s, c);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).picture(), s.picture(BarRole::Plain)) << "nothing painted yet";
         const std::string chosen = c.right ? "C" : "A";
         for (int k = 0; k < 8; ++k) {
             SCOPED_TRACE("tick " + std::to_string(k + 1) + " at " + std::to_string(2 * (k + 1)) + " s");
             s.runTo(kDecision + 2000 * (k + 1) - 1);
-            EXPECT_TRUE(f.Timer2.enabled());
+            EXPECT_TRUE(f.blinkingRevealTimer.enabled());
             s.runTo(kDecision + 2000 * (k + 1));
             const bool lit = k % 2 == 0, late = k > 3;
             BarRole chosenRole = BarRole::Plain;
@@ -94,16 +94,16 @@ TEST(BlinkingReveal, TheEightTicks) {
             EXPECT_EQ(s.barOf("B"), s.picture(BarRole::Plain));
             EXPECT_EQ(s.barOf("D"), s.picture(BarRole::Plain));
             // A right answer is announced from the fifth tick, a wrong one only at the eighth.
-            EXPECT_EQ(f.Command4.visible(), c.right && late);
+            EXPECT_EQ(f.hostPanelOk.visible(), c.right && late);
             EXPECT_EQ(hostPanelShown(f), c.right && late);
-            EXPECT_EQ(f.Command1.visible(), !c.right && k == 7);
+            EXPECT_EQ(f.messagePanelOk.visible(), !c.right && k == 7);
             EXPECT_EQ(messagePanelShown(f), !c.right && k == 7);
             const bool topPrize = c.right && c.level == 15 && late;
-            EXPECT_EQ(f.lblExit.enabled(), topPrize);
-            EXPECT_EQ(f.lblFor.visible(), !topPrize);
+            EXPECT_EQ(f.exitLabel.enabled(), topPrize);
+            EXPECT_EQ(f.forAmount.visible(), !topPrize);
         }
-        EXPECT_FALSE(f.Timer2.enabled()) << "stops at the eighth tick";
-        EXPECT_EQ(c.right ? f.lblCaption.caption() : f.Label22.caption(), c.right ? kCorrect : kIncorrect);
+        EXPECT_FALSE(f.blinkingRevealTimer.enabled()) << "stops at the eighth tick";
+        EXPECT_EQ(c.right ? f.hostCaption.caption() : f.messageText.caption(), c.right ? kCorrect : kIncorrect);
     }
 }
 
@@ -111,7 +111,7 @@ TEST(BlinkingReveal, RepaintsTheOtherBarsPlainOnlyForARightAnswer) {
     for (bool right : {true, false}) {
         Stage s(Blinking);
         decideAt4s(s, Choice{2, right});
-        s.f.ImgB.setPicture(s.picture(BarRole::Orange));
+        s.f.answerBarB.setPicture(s.picture(BarRole::Orange));
         s.runTo(kDecision + 2000);
         EXPECT_EQ(s.barOf("B"), s.picture(right ? BarRole::Plain : BarRole::Orange)) << (right ? "right" : "wrong");
     }
@@ -119,15 +119,15 @@ TEST(BlinkingReveal, RepaintsTheOtherBarsPlainOnlyForARightAnswer) {
 
 TEST(BlinkingReveal, NotStartedDuringALifelineWait) {
     Stage s(Blinking);
-    FrmSrc& f = s.f;
+    GameBoard& f = s.f;
     s.showQuestion(9, "B");
     s.random.push({s.roll(185)});
     s.runTo(kDecision);
     EXPECT_EQ(f.game.blinkOn, 1);
-    EXPECT_FALSE(f.Timer2.enabled());
+    EXPECT_FALSE(f.blinkingRevealTimer.enabled());
     s.random.push({s.roll(1)});
     s.runTo(16000);
-    EXPECT_TRUE(f.Timer2.enabled());
+    EXPECT_TRUE(f.blinkingRevealTimer.enabled());
     s.runTo(18000);
     EXPECT_EQ(s.barOf("B"), s.picture(BarRole::Yellow));
     EXPECT_EQ(f.game.blinkCount, 1);
@@ -146,8 +146,8 @@ struct ShowCase {
     std::vector<ShowTick> ticks;
 };
 
-std::string expand(std::string text, const FrmSrc& f) {
-    const std::string lines[] = {f.host.hostMsg1, f.host.hostMsg2, f.host.hostMsg3};
+std::string expand(std::string text, const GameBoard& f) {
+    const std::string lines[] = {f.host.line1, f.host.line2, f.host.line3};
     for (int i = 0; i < 3; ++i) {
         const std::string token = "$" + std::to_string(i + 1);
         for (size_t at; (at = text.find(token)) != std::string::npos;) text.replace(at, token.size(), lines[i]);
@@ -193,29 +193,29 @@ TEST(ShowLikeReveal, HostLinesThenTheResultByQuestionBand) {
     for (const ShowCase& sc : cases) {
         SCOPED_TRACE(describe(sc.choice));
         Stage s(ShowLike);
-        FrmSrc& f = s.f;
-        f.game.zxcv = 9; // left over from an earlier reveal that a person's OK cut short: each reveal counts anew
+        GameBoard& f = s.f;
+        f.game.revealStep = 9; // left over from an earlier reveal that a person's OK cut short: each reveal counts anew
         decideAt4s(s, sc.choice);
-        if (sc.choice.level >= 5) { EXPECT_FALSE(f.host.hostMsg1.empty()); }
+        if (sc.choice.level >= 5) { EXPECT_FALSE(f.host.line1.empty()); }
         const std::string chosen = sc.choice.right ? "C" : "A";
         EXPECT_EQ(s.barOf(chosen), s.picture(BarRole::Yellow));
         for (size_t n = 0; n < sc.ticks.size(); ++n) {
             SCOPED_TRACE("tick " + std::to_string(n + 1));
             const ShowTick& want = sc.ticks[n];
             s.runTo(kDecision + 3000 * static_cast<int64_t>(n + 1) - 1);
-            EXPECT_TRUE(f.Timer13.enabled());
+            EXPECT_TRUE(f.showRevealTimer.enabled());
             s.runTo(kDecision + 3000 * static_cast<int64_t>(n + 1));
             EXPECT_EQ(hostPanelShown(f), want.hostPanel);
-            if (want.hostPanel) { EXPECT_EQ(f.lblCaption.caption(), expand(want.caption, f)); }
-            EXPECT_EQ(f.Command4.visible(), want.command4);
-            EXPECT_EQ(f.Command1.visible(), want.command1);
+            if (want.hostPanel) { EXPECT_EQ(f.hostCaption.caption(), expand(want.caption, f)); }
+            EXPECT_EQ(f.hostPanelOk.visible(), want.command4);
+            EXPECT_EQ(f.messagePanelOk.visible(), want.command1);
             EXPECT_EQ(messagePanelShown(f), want.incorrect);
-            if (want.incorrect) { EXPECT_EQ(f.Label22.caption(), kIncorrect); }
+            if (want.incorrect) { EXPECT_EQ(f.messageText.caption(), kIncorrect); }
             EXPECT_EQ(s.barOf("C"), s.picture(want.correctGreen ? BarRole::Green : sc.choice.right ? BarRole::Yellow
                                                                                                : BarRole::Plain));
             if (!sc.choice.right) { EXPECT_EQ(s.barOf("A"), s.picture(BarRole::Yellow)) << "the chosen bar stays yellow"; }
-            EXPECT_EQ(f.Timer13.enabled(), want.running);
-            if (!want.running) { EXPECT_EQ(f.game.zxcv, 0); }
+            EXPECT_EQ(f.showRevealTimer.enabled(), want.running);
+            if (!want.running) { EXPECT_EQ(f.game.revealStep, 0); }
         }
     }
 }
@@ -242,31 +242,31 @@ TEST(ShowLikeReveal, APersonsClickAfterTheAnnouncementChangesNotHowTheRevealEnds
     for (const LateClick& c : cases) {
         SCOPED_TRACE(describe(c.choice) + ", click after tick " + std::to_string(c.afterTick));
         Stage s(ShowLike);
-        FrmSrc& f = s.f;
+        GameBoard& f = s.f;
         decideAt4s(s, c.choice);
         s.runTo(kDecision + 3000 * c.afterTick + 1500);
         s.click(c.clickRight ? "lblC" : "lblB");
-        ASSERT_EQ(f.game.selAns, c.clickRight ? "C" : "B");
+        ASSERT_EQ(f.game.chosenLetter, c.clickRight ? "C" : "B");
         s.runTo(kDecision + 3000 * c.lastTick);
-        EXPECT_EQ(f.Command4.visible(), c.command4);
-        EXPECT_EQ(f.Command1.visible(), c.command1);
-        EXPECT_EQ(f.Timer13.enabled(), c.running);
-        if (c.command1) { EXPECT_EQ(f.Label22.caption(), kIncorrect); }
+        EXPECT_EQ(f.hostPanelOk.visible(), c.command4);
+        EXPECT_EQ(f.messagePanelOk.visible(), c.command1);
+        EXPECT_EQ(f.showRevealTimer.enabled(), c.running);
+        if (c.command1) { EXPECT_EQ(f.messageText.caption(), kIncorrect); }
     }
 }
 
 TEST(ShowLikeReveal, TopQuestionRightAnswerBuildsFourLinesAndOkAtFifteenSeconds) {
     Stage s(ShowLike);
-    FrmSrc& f = s.f;
+    GameBoard& f = s.f;
     s.showQuestion(15, "B");
     s.random.push({s.roll(1), 0.0}); // the decision, then the host's pick 1: remarks 1, 2 and 3
     s.runTo(kDecision + 12000);
-    EXPECT_EQ(f.lblCaption.caption(),
+    EXPECT_EQ(f.hostCaption.caption(),
               "You are at level 15. You haven't used any lifeline. WHY??? If you win at this level you will get Rs. 1 "
               "crore, but if you loose you will get Rs. 3,20,000/- only. The answer is correct.");
-    EXPECT_FALSE(f.Command4.visible());
+    EXPECT_FALSE(f.hostPanelOk.visible());
     s.runTo(kDecision + 15000);
-    EXPECT_TRUE(f.Command4.visible());
+    EXPECT_TRUE(f.hostPanelOk.visible());
 }
 
 // --- After a lifeline call, and over a reveal timer left running ------------------------------------
@@ -290,12 +290,12 @@ TEST(RevealTimetable, StartsAtTheDecisionThatChoseTheLetter) {
         SCOPED_TRACE("game type " + std::to_string(c.type) + ", question " + std::to_string(c.level) +
                      (c.lifeline ? ", after a lifeline" : ", over a running timer"));
         Stage s(c.type);
-        FrmSrc& f = s.f;
+        GameBoard& f = s.f;
         s.runTo(1000);
         if (c.leftRunning) {
-            f.game.zxcv = 2;
+            f.game.revealStep = 2;
             f.game.judgedRight = false;
-            f.Timer13.setEnabled(true);
+            f.showRevealTimer.setEnabled(true);
         }
         s.runTo(2500);
         s.showQuestion(c.level, "B");
@@ -303,16 +303,17 @@ TEST(RevealTimetable, StartsAtTheDecisionThatChoseTheLetter) {
         if (c.lifeline) {
             s.random.push({s.roll(200)});
             s.runTo(decision);
-            ASSERT_TRUE(f.Timer18.enabled());
-            EXPECT_FALSE(f.Timer12.enabled() || f.Timer2.enabled() || f.Timer13.enabled()) << "nothing to reveal";
+            ASSERT_TRUE(f.lifelineWaitTimer.enabled());
+            EXPECT_FALSE(f.fastRevealTimer.enabled() || f.blinkingRevealTimer.enabled() || f.showRevealTimer.enabled())
+                << "nothing to reveal";
             decision += 12000;
         }
         s.random.push({s.roll(1)});
         s.runTo(decision + c.resultInMs - 1);
         ASSERT_EQ(f.game.curLevel, c.level + 1);
-        EXPECT_FALSE(f.Command4.visible());
+        EXPECT_FALSE(f.hostPanelOk.visible());
         s.runTo(decision + c.resultInMs);
-        EXPECT_TRUE(f.Command4.visible());
+        EXPECT_TRUE(f.hostPanelOk.visible());
     }
 }
 
@@ -320,17 +321,17 @@ TEST(RevealTimetable, StartsAtTheDecisionThatChoseTheLetter) {
 
 TEST(RevealResults, ShowRightAndShowWrong) {
     Stage s(Fast);
-    FrmSrc& f = s.f;
+    GameBoard& f = s.f;
     s.showQuestion(4, "D");
     showRight(f, "Any words.");
-    EXPECT_EQ(f.lblCaption.caption(), "Any words.");
+    EXPECT_EQ(f.hostCaption.caption(), "Any words.");
     EXPECT_TRUE(hostPanelShown(f));
-    EXPECT_TRUE(f.Command4.visible());
-    EXPECT_FALSE(f.Command1.visible());
+    EXPECT_TRUE(f.hostPanelOk.visible());
+    EXPECT_FALSE(f.messagePanelOk.visible());
     showWrong(f);
-    EXPECT_EQ(f.Label22.caption(), kIncorrect);
+    EXPECT_EQ(f.messageText.caption(), kIncorrect);
     EXPECT_TRUE(messagePanelShown(f));
-    EXPECT_TRUE(f.Command1.visible());
+    EXPECT_TRUE(f.messagePanelOk.visible());
     EXPECT_EQ(s.barOf("D"), s.picture(BarRole::Green));
     for (const char* other : {"A", "B", "C"}) EXPECT_EQ(s.barOf(other), s.picture(BarRole::Plain));
 }

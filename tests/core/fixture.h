@@ -28,7 +28,7 @@ struct Board {
     }
 
     // The form itself: scenario tests set up states that the game reaches only by chance.
-    FrmSrc& f() { return game->form_; }
+    GameBoard& f() { return game->form_; }
     Scheduler& scheduler() { return game->scheduler_; }
     // Runs every tick due in the next `ms` milliseconds.
     void advance(int64_t ms) { game->advanceTo(game->now() + ms); }

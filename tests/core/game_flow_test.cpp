@@ -25,127 +25,131 @@ constexpr Color kOrangeLater{255, 128, 0}; // FontColor 1: base colour of questi
 
 // A game on screen with the contestant stood aside: these scenarios play its part by hand.
 void startQuietGame(Board& b) {
-    b.f().Timer8.setEnabled(false);
+    b.f().startDelayTimer.setEnabled(false);
     newGame(b.f());
-    b.f().Timer6.setEnabled(false);
+    b.f().decisionTimer.setEnabled(false);
 }
 
 // Question n on screen, as the host panel's OK shows it.
-void reachQuestion(FrmSrc& f, int n) {
+void reachQuestion(GameBoard& f, int n) {
     f.game.curLevel = static_cast<int16_t>(n);
     nextQuestion(f);
-    f.Timer6.setEnabled(false);
+    f.decisionTimer.setEnabled(false);
 }
 
 // What the contestant's reveal leaves after a wrong answer at the question on screen.
-void contestantAnswersWrong(FrmSrc& f) {
+void contestantAnswersWrong(GameBoard& f) {
     ++f.game.curLevel;
-    f.Label22.setCaption("The answer is incorrect.");
-    for (Control* c : {&f.Image14, &f.Label22, &f.Command1}) c->setVisible(true);
+    f.messageText.setCaption("The answer is incorrect.");
+    for (Control* c : {&f.messagePanelPicture, &f.messageText, &f.messagePanelOk}) c->setVisible(true);
 }
 
 // What the contestant's reveal leaves after a right answer.
-void contestantAnswersRight(FrmSrc& f) {
+void contestantAnswersRight(GameBoard& f) {
     ++f.game.curLevel;
-    f.lblCaption.setCaption("The answer is correct.");
-    for (Control* c : {&f.Image13, &f.lblCaption, &f.Command4}) c->setVisible(true);
+    f.hostCaption.setCaption("The answer is correct.");
+    for (Control* c : {&f.hostPanelPicture, &f.hostCaption, &f.hostPanelOk}) c->setVisible(true);
 }
 
-void expectPrizeLabels(FrmSrc& f, const std::string& qNo, const std::string& total, const std::string& assured,
+void expectPrizeLabels(GameBoard& f, const std::string& qNo, const std::string& total, const std::string& assured,
                        const std::string& forText) {
-    EXPECT_EQ(f.lblQNo.caption(), qNo);
-    EXPECT_EQ(f.lblTotal.caption(), total);
-    EXPECT_EQ(f.lblAs.caption(), assured);
-    EXPECT_EQ(f.lblFor.caption(), forText);
+    EXPECT_EQ(f.questionNo.caption(), qNo);
+    EXPECT_EQ(f.totalAmount.caption(), total);
+    EXPECT_EQ(f.assuredAmount.caption(), assured);
+    EXPECT_EQ(f.forAmount.caption(), forText);
 }
 
-void expectRungs(FrmSrc& f, int highlighted, Color base, Color highlight) {
-    for (int i = 0; i < 15; ++i)
-        EXPECT_EQ(f.Label1[i].foreColor(), i == highlighted ? highlight : base) << "rung " << i;
+void expectRungs(GameBoard& f, int highlighted, Color base, Color highlight) {
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(f.rungs[i].foreColor(), i == highlighted ? highlight : base) << "rung " << i;
 }
 
 // The board as every game begins, whoever started it.
-void expectFreshGame(FrmSrc& f) {
-    EXPECT_FALSE(f.lblStart.visible());
-    EXPECT_TRUE(f.lblWith.visible());
-    for (Control* c : {&f.Image14, &f.Command1, &f.Label22, &f.lblKya}) EXPECT_FALSE(c->visible()) << c->name();
+void expectFreshGame(GameBoard& f) {
+    EXPECT_FALSE(f.startLabel.visible());
+    EXPECT_TRUE(f.withdrawLabel.visible());
+    for (Control* c : {&f.messagePanelPicture, &f.messagePanelOk, &f.messageText, &f.guessLabel})
+        EXPECT_FALSE(c->visible()) << c->name();
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(f.letter(i).visible());
         EXPECT_TRUE(f.letter(i).enabled());
-        EXPECT_TRUE(f.lblAnswer[i].visible());
-        EXPECT_TRUE(f.lblAnswer[i].enabled());
+        EXPECT_TRUE(f.answerTexts[i].visible());
+        EXPECT_TRUE(f.answerTexts[i].enabled());
         EXPECT_TRUE(f.bar(i).enabled());
         EXPECT_EQ(f.bar(i).picture(), barPicture(f.options.background, BarRole::Plain));
     }
-    for (Control* c : {&f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.lblLock, &f.lblTotal, &f.lblQNo, &f.lblAs,
-                       &f.lblFor})
+    for (Control* c : {&f.totalCaption, &f.assuredCaption, &f.questionNoCaption, &f.forCaption, &f.lockLabel,
+                       &f.totalAmount, &f.questionNo, &f.assuredAmount, &f.forAmount})
         EXPECT_TRUE(c->visible()) << c->name();
-    for (Control* c : {&f.lblFor, &f.lblLock, &f.lblKya, &f.lblWith, &f.lblExit}) EXPECT_TRUE(c->enabled()) << c->name();
-    for (Control* c : {&f.Image9, &f.Image10, &f.Image11}) EXPECT_TRUE(c->enabled()) << c->name();
-    EXPECT_EQ(f.Image9.picture(), freshLifelinePicture(f.options.background, Lifeline::FiftyFifty));
-    EXPECT_EQ(f.Image10.picture(), freshLifelinePicture(f.options.background, Lifeline::Phone));
-    EXPECT_EQ(f.Image11.picture(), freshLifelinePicture(f.options.background, Lifeline::Audience));
+    for (Control* c : {&f.forAmount, &f.lockLabel, &f.guessLabel, &f.withdrawLabel, &f.exitLabel})
+        EXPECT_TRUE(c->enabled()) << c->name();
+    for (Control* c : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon})
+        EXPECT_TRUE(c->enabled()) << c->name();
+    EXPECT_EQ(f.fiftyFiftyIcon.picture(), freshLifelinePicture(f.options.background, Lifeline::FiftyFifty));
+    EXPECT_EQ(f.phoneFriendIcon.picture(), freshLifelinePicture(f.options.background, Lifeline::Phone));
+    EXPECT_EQ(f.audiencePollIcon.picture(), freshLifelinePicture(f.options.background, Lifeline::Audience));
     expectPrizeLabels(f, "1", "0", "0", "1000");
     expectRungs(f, 0, kOrangeFirst, kWhite);
     EXPECT_EQ(f.game.curLevel, 1);
     EXPECT_TRUE(f.game.mayWithdraw);
     EXPECT_FALSE(f.game.hasWithdrawn);
-    EXPECT_EQ(f.game.flip2, 0);
+    EXPECT_EQ(f.game.answerBlinkPhase, 0);
     EXPECT_EQ(f.game.blinkOn, 0);
-    EXPECT_GE(f.game.drawnNo, 1);
-    EXPECT_LE(f.game.drawnNo, 30);
-    EXPECT_EQ(f.lblQuestion.caption(), f.bank.cell(Table::Question, 1, f.game.drawnNo));
-    EXPECT_EQ(f.game.selAns, f.lblCorrect.caption()) << "a lock-in before any choice answers with the correct letter";
-    EXPECT_TRUE(f.Timer6.enabled());
+    EXPECT_GE(f.game.drawnRecord, 1);
+    EXPECT_LE(f.game.drawnRecord, 30);
+    EXPECT_EQ(f.questionText.caption(), f.bank.cell(Table::Question, 1, f.game.drawnRecord));
+    EXPECT_EQ(f.game.chosenLetter, f.correctLetter.caption())
+        << "a lock-in before any choice answers with the correct letter";
+    EXPECT_TRUE(f.decisionTimer.enabled());
 }
 
 // ---- New game ----
 
 TEST(NewGameTest, FirstGameStartsFiveSecondsAfterLoadAndIsCounted) {
     Board b;
-    FrmSrc& f = b.f();
+    GameBoard& f = b.f();
     b.advance(4999);
-    EXPECT_TRUE(f.lblStart.visible());
-    EXPECT_FALSE(f.Timer6.enabled());
+    EXPECT_TRUE(f.startLabel.visible());
+    EXPECT_FALSE(f.decisionTimer.enabled());
     EXPECT_EQ(b.store.get("GameStarted"), "0");
     b.advance(1);
     expectFreshGame(f);
-    EXPECT_FALSE(f.Timer8.enabled());
-    EXPECT_EQ(f.Timer6.due(), 9000) << "the first decision comes 4 s after question 1";
+    EXPECT_FALSE(f.startDelayTimer.enabled());
+    EXPECT_EQ(f.decisionTimer.due(), 9000) << "the first decision comes 4 s after question 1";
     EXPECT_EQ(b.store.get("GameStarted"), "1");
     EXPECT_EQ(b.store.get("Launched"), "1");
 }
 
 TEST(NewGameTest, GameFromRestartDelayLooksLikeTheFirst) {
     Board b({{"Background", "3"}, {"FontColor", "1"}});
-    FrmSrc& f = b.f();
-    f.Timer8.setEnabled(false);
+    GameBoard& f = b.f();
+    f.startDelayTimer.setEnabled(false);
     // Leftovers of a game that went to question 9 with every lifeline used and a withdrawal.
     for (int i = 0; i < 4; ++i) {
         f.bar(i).setPicture("ImgGreen");
         f.bar(i).setEnabled(i % 2 == 0);
         f.letter(i).setVisible(i < 2);
-        f.lblAnswer[i].setEnabled(false);
+        f.answerTexts[i].setEnabled(false);
     }
-    for (Control* icon : {&f.Image9, &f.Image10, &f.Image11}) icon->setEnabled(false);
-    f.Image9.setPicture(usedLifelinePicture(f.options.background, Lifeline::FiftyFifty));
-    for (Control* c : {&f.Label2, &f.Label5, &f.lblFor, &f.lblLock, &f.lblWith}) c->setVisible(false);
-    for (Control* c : {&f.lblExit, &f.lblLock, &f.lblFor}) c->setEnabled(false);
-    for (Control& rung : f.Label1) rung.setForeColor({255, 160, 50});
-    for (Control* c : {&f.lblTotal, &f.lblAs, &f.lblQNo, &f.lblFor}) c->setCaption("");
-    f.Image14.setVisible(true);
-    f.Label22.setVisible(true);
+    for (Control* icon : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon}) icon->setEnabled(false);
+    f.fiftyFiftyIcon.setPicture(usedLifelinePicture(f.options.background, Lifeline::FiftyFifty));
+    for (Control* c : {&f.totalCaption, &f.forCaption, &f.forAmount, &f.lockLabel, &f.withdrawLabel})
+        c->setVisible(false);
+    for (Control* c : {&f.exitLabel, &f.lockLabel, &f.forAmount}) c->setEnabled(false);
+    for (Control& rung : f.rungs) rung.setForeColor({255, 160, 50});
+    for (Control* c : {&f.totalAmount, &f.assuredAmount, &f.questionNo, &f.forAmount}) c->setCaption("");
+    f.messagePanelPicture.setVisible(true);
+    f.messageText.setVisible(true);
     f.game.curLevel = 9;
-    f.game.selAns = "B";
+    f.game.chosenLetter = "B";
     f.game.hasWithdrawn = true;
     f.game.mayWithdraw = false;
-    f.game.flip2 = 1;
+    f.game.answerBlinkPhase = 1;
     f.game.blinkOn = 1;
 
-    f.Timer16.setEnabled(true);
+    f.restartDelayTimer.setEnabled(true);
     b.advance(10000);
     expectFreshGame(f);
-    EXPECT_FALSE(f.Timer16.enabled());
+    EXPECT_FALSE(f.restartDelayTimer.enabled());
     EXPECT_EQ(b.store.get("GameCompleted"), "1");
     EXPECT_EQ(b.store.get("GameStarted"), "1");
 }
@@ -153,30 +157,34 @@ TEST(NewGameTest, GameFromRestartDelayLooksLikeTheFirst) {
 // Panels and timers of the game before belong to their own steps; a new game leaves them as they are.
 TEST(NewGameTest, LeavesPanelsAndRunningTimersAlone) {
     Board b;
-    FrmSrc& f = b.f();
-    for (Control* c : {&f.Image13, &f.lblCaption, &f.Frame1, &f.Frame3}) c->setVisible(true);
-    for (Timer* t : {&f.Timer3, &f.Timer4, &f.Timer5, &f.Timer18, &f.Timer12}) t->setEnabled(true);
+    GameBoard& f = b.f();
+    for (Control* c : {&f.hostPanelPicture, &f.hostCaption, &f.pollPanel, &f.friendPanel}) c->setVisible(true);
+    for (Timer* t :
+         {&f.lockInRevealTimer, &f.answerBlinkTimer, &f.lockColourTimer, &f.lifelineWaitTimer, &f.fastRevealTimer})
+        t->setEnabled(true);
     newGame(f);
-    for (Control* c : {&f.Image13, &f.lblCaption, &f.Frame1, &f.Frame3}) EXPECT_TRUE(c->visible()) << c->name();
-    for (Timer* t : {&f.Timer3, &f.Timer5, &f.Timer12}) EXPECT_TRUE(t->enabled()) << t->name();
-    EXPECT_FALSE(f.Timer4.enabled()); // the answer blink ends with its game
-    EXPECT_FALSE(f.Timer18.enabled()); // a lifeline wait with its question: question 1 gets its own decision
-    EXPECT_TRUE(f.Timer6.enabled());
+    for (Control* c : {&f.hostPanelPicture, &f.hostCaption, &f.pollPanel, &f.friendPanel})
+        EXPECT_TRUE(c->visible()) << c->name();
+    for (Timer* t : {&f.lockInRevealTimer, &f.lockColourTimer, &f.fastRevealTimer})
+        EXPECT_TRUE(t->enabled()) << t->name();
+    EXPECT_FALSE(f.answerBlinkTimer.enabled());  // the answer blink ends with its game
+    EXPECT_FALSE(f.lifelineWaitTimer.enabled()); // a lifeline wait with its question: question 1 gets its own decision
+    EXPECT_TRUE(f.decisionTimer.enabled());
 }
 
 // The steps in the order a watcher sees them: counted first, the contestant armed last.
 TEST(NewGameTest, StepsRunInOrder) {
     Board b;
-    FrmSrc& f = b.f();
-    f.lblA.setVisible(false);
-    f.lblWith.setVisible(false);
-    f.ImgA.setPicture("ImgGreen");
-    f.Label2.setVisible(false);
-    f.lblFor.setEnabled(false);
-    f.Image9.setEnabled(false);
-    f.lblTotal.setCaption("x");
-    f.Label1[0].setForeColor({1, 2, 3});
-    f.lblQuestion.setCaption("x");
+    GameBoard& f = b.f();
+    f.letterA.setVisible(false);
+    f.withdrawLabel.setVisible(false);
+    f.answerBarA.setPicture("ImgGreen");
+    f.totalCaption.setVisible(false);
+    f.forAmount.setEnabled(false);
+    f.fiftyFiftyIcon.setEnabled(false);
+    f.totalAmount.setCaption("x");
+    f.rungs[0].setForeColor({1, 2, 3});
+    f.questionText.setCaption("x");
 
     std::vector<std::string> log;
     b.store.onWrite = [&](const std::string& key, const std::string&) { log.push_back("write " + key); };
@@ -215,12 +223,12 @@ TEST(NewGameTest, OffersAllFourAnswersAfterAFiftyFiftyThatEndedTheGameBefore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Board b;
-        FrmSrc& f = b.f();
+        GameBoard& f = b.f();
         startQuietGame(b);
         reachQuestion(f, c.question);
         useFiftyFifty(f);
         int hidden = 0;
-        for (const Control& answer : f.lblAnswer) hidden += answer.visible() ? 0 : 1;
+        for (const Control& answer : f.answerTexts) hidden += answer.visible() ? 0 : 1;
         ASSERT_EQ(hidden, 2);
         if (c.right) contestantAnswersRight(f);
         else contestantAnswersWrong(f);
@@ -231,25 +239,25 @@ TEST(NewGameTest, OffersAllFourAnswersAfterAFiftyFiftyThatEndedTheGameBefore) {
 
 TEST(NewGameTest, StartClickedBeforeTheDelayStartsTwoGames) {
     Board b;
-    FrmSrc& f = b.f();
+    GameBoard& f = b.f();
     b.advance(2000);
     b.click("lblStart");
     EXPECT_EQ(b.store.get("GameStarted"), "1");
-    EXPECT_FALSE(f.lblStart.visible());
+    EXPECT_FALSE(f.startLabel.visible());
     b.advance(3000);
     EXPECT_EQ(b.store.get("GameStarted"), "2");
-    EXPECT_FALSE(f.Timer8.enabled());
+    EXPECT_FALSE(f.startDelayTimer.enabled());
     expectFreshGame(f);
 }
 
 TEST(NewGameTest, PreviewPlaysButCountsOnlyCompletedGames) {
     Board b({}, true);
-    FrmSrc& f = b.f();
+    GameBoard& f = b.f();
     b.advance(5000);
     expectFreshGame(f);
     EXPECT_FALSE(b.store.has("GameStarted"));
     EXPECT_FALSE(b.store.has("Launched"));
-    f.Timer6.setEnabled(false);
+    f.decisionTimer.setEnabled(false);
     contestantAnswersWrong(f);
     b.advance(5000);  // automatic OK
     b.advance(10000); // restart delay
@@ -260,9 +268,9 @@ TEST(NewGameTest, PreviewPlaysButCountsOnlyCompletedGames) {
 
 TEST(NewGameTest, CountersAfterOneFullScreenGame) {
     Board b;
-    FrmSrc& f = b.f();
+    GameBoard& f = b.f();
     b.advance(5000);
-    f.Timer6.setEnabled(false);
+    f.decisionTimer.setEnabled(false);
     reachQuestion(f, 3);
     contestantAnswersWrong(f);
     b.advance(5000);
@@ -291,24 +299,24 @@ TEST(AutoOkTest, PressesTheVisibleButtonHostPanelFirst) {
     for (const OkCase& c : cases) {
         SCOPED_TRACE(c.name);
         Board b;
-        FrmSrc& f = b.f();
+        GameBoard& f = b.f();
         startQuietGame(b);
         reachQuestion(f, 4);
         f.game.curLevel = 5; // the contestant has chosen at question 4
-        for (Control* p : {&f.Image13, &f.lblCaption, &f.Command4}) p->setVisible(c.hostOk);
-        for (Control* p : {&f.Image14, &f.Label22, &f.Command1}) p->setVisible(c.messageOk);
-        f.Label22.setCaption("The answer is incorrect.");
+        for (Control* p : {&f.hostPanelPicture, &f.hostCaption, &f.hostPanelOk}) p->setVisible(c.hostOk);
+        for (Control* p : {&f.messagePanelPicture, &f.messageText, &f.messagePanelOk}) p->setVisible(c.messageOk);
+        f.messageText.setCaption("The answer is incorrect.");
         b.advance(5000);
-        EXPECT_FALSE(f.Command4.visible());
-        EXPECT_EQ(f.lblQNo.caption(), c.nextQuestion ? "5" : "4");
-        EXPECT_EQ(f.Timer6.enabled(), c.nextQuestion);
-        const bool announced = f.Label22.caption().rfind("You have won ", 0) == 0;
+        EXPECT_FALSE(f.hostPanelOk.visible());
+        EXPECT_EQ(f.questionNo.caption(), c.nextQuestion ? "5" : "4");
+        EXPECT_EQ(f.decisionTimer.enabled(), c.nextQuestion);
+        const bool announced = f.messageText.caption().rfind("You have won ", 0) == 0;
         EXPECT_EQ(announced, c.gameOver);
-        EXPECT_EQ(f.Timer16.enabled(), c.gameOver);
+        EXPECT_EQ(f.restartDelayTimer.enabled(), c.gameOver);
         if (c.hostOk || c.messageOk) {
-            EXPECT_FALSE(f.Command1.visible()) << "the pressed panel's button goes";
-            EXPECT_EQ(f.Label22.visible(), c.gameOver);
-            EXPECT_EQ(f.Image14.visible(), c.gameOver);
+            EXPECT_FALSE(f.messagePanelOk.visible()) << "the pressed panel's button goes";
+            EXPECT_EQ(f.messageText.visible(), c.gameOver);
+            EXPECT_EQ(f.messagePanelPicture.visible(), c.gameOver);
         }
     }
 }
@@ -323,17 +331,20 @@ TEST(AutoOkTest, PressMomentFollowsTheBeatAndGivesEveryButtonASecond) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(right ? "host panel" : "message panel") + " shown at " + std::to_string(c.shown));
             Board b;
-            FrmSrc& f = b.f();
+            GameBoard& f = b.f();
             startQuietGame(b);
             b.advance(c.shown);
             right ? contestantAnswersRight(f) : contestantAnswersWrong(f);
-            const Control& ok = right ? f.Command4 : f.Command1;
+            const Control& ok = right ? f.hostPanelOk : f.messagePanelOk;
             b.advance(c.pressed - 1 - b.now());
             EXPECT_TRUE(ok.visible());
             b.advance(1);
             EXPECT_FALSE(ok.visible());
-            if (right) { EXPECT_EQ(f.lblQNo.caption(), "2"); }
-            else { EXPECT_TRUE(f.Timer16.enabled()); }
+            if (right) {
+                EXPECT_EQ(f.questionNo.caption(), "2");
+            } else {
+                EXPECT_TRUE(f.restartDelayTimer.enabled());
+            }
         }
     }
 }
@@ -354,18 +365,18 @@ TEST(NextQuestionTest, ShowsTheQuestionWithItsPrizesAndReopensTheBoard) {
     for (const NextCase& c : cases) {
         SCOPED_TRACE(c.n);
         Board b;
-        FrmSrc& f = b.f();
+        GameBoard& f = b.f();
         startQuietGame(b);
         // The question before: fifty-fifty removed B and D, the poll and the friend are on screen.
         for (int i : {1, 3}) {
             f.letter(i).setVisible(false);
             f.bar(i).setEnabled(false);
         }
-        f.lblAnswer[2].setEnabled(false);
-        f.lblQuestion.setEnabled(false);
+        f.answerTexts[2].setEnabled(false);
+        f.questionText.setEnabled(false);
         paintBar(f, 0, BarRole::Yellow);
-        for (Control* p : {&f.Frame1, &f.Frame3}) p->setVisible(true);
-        f.Timer2.setEnabled(true);
+        for (Control* p : {&f.pollPanel, &f.friendPanel}) p->setVisible(true);
+        f.blinkingRevealTimer.setEnabled(true);
         f.game.mayWithdraw = false;
         f.game.curLevel = static_cast<int16_t>(c.n - 1);
         contestantAnswersRight(f);
@@ -373,35 +384,35 @@ TEST(NextQuestionTest, ShowsTheQuestionWithItsPrizesAndReopensTheBoard) {
 
         expectPrizeLabels(f, std::to_string(c.n), c.total, c.assured, c.forText);
         expectRungs(f, c.n - 1, kOrangeLater, kWhite);
-        EXPECT_EQ(f.lblQuestion.caption(), f.bank.cell(Table::Question, c.n, f.game.drawnNo));
-        EXPECT_EQ(f.lblCorrect.caption(), f.bank.cell(Table::CorrectAns, c.n, f.game.drawnNo));
+        EXPECT_EQ(f.questionText.caption(), f.bank.cell(Table::Question, c.n, f.game.drawnRecord));
+        EXPECT_EQ(f.correctLetter.caption(), f.bank.cell(Table::CorrectAns, c.n, f.game.drawnRecord));
         for (int i = 0; i < 4; ++i) {
             EXPECT_TRUE(f.letter(i).visible());
             EXPECT_TRUE(f.letter(i).enabled());
-            EXPECT_TRUE(f.lblAnswer[i].enabled());
+            EXPECT_TRUE(f.answerTexts[i].enabled());
             EXPECT_TRUE(f.bar(i).enabled());
             EXPECT_EQ(f.bar(i).picture(), barPicture(f.options.background, BarRole::Plain));
         }
-        for (Control* p : {&f.Frame1, &f.Frame3, &f.Image13, &f.lblCaption, &f.Command4})
+        for (Control* p : {&f.pollPanel, &f.friendPanel, &f.hostPanelPicture, &f.hostCaption, &f.hostPanelOk})
             EXPECT_FALSE(p->visible()) << p->name();
-        EXPECT_TRUE(f.lblQuestion.enabled());
+        EXPECT_TRUE(f.questionText.enabled());
         EXPECT_TRUE(f.game.mayWithdraw);
-        EXPECT_FALSE(f.Timer2.enabled());
-        EXPECT_TRUE(f.Timer6.enabled());
+        EXPECT_FALSE(f.blinkingRevealTimer.enabled());
+        EXPECT_TRUE(f.decisionTimer.enabled());
     }
 }
 
 // A person's right lock-in at question 1 before the contestant chose: the same question comes again.
 TEST(NextQuestionTest, AtLevelOneShowsTheSameQuestionAndPrizes) {
     Board b({{"FontColor", "2"}});
-    FrmSrc& f = b.f();
+    GameBoard& f = b.f();
     startQuietGame(b);
-    const int drawn = f.game.drawnNo;
-    const std::string question = f.lblQuestion.caption();
+    const int drawn = f.game.drawnRecord;
+    const std::string question = f.questionText.caption();
     b.random.push({0.99});
     nextQuestion(f);
-    EXPECT_EQ(f.game.drawnNo, drawn);
-    EXPECT_EQ(f.lblQuestion.caption(), question);
+    EXPECT_EQ(f.game.drawnRecord, drawn);
+    EXPECT_EQ(f.questionText.caption(), question);
     expectPrizeLabels(f, "1", "0", "0", "1000");
     expectRungs(f, 0, kWhite, kOrangeLater); // FontColor 2 highlights in the later orange now
 }
@@ -423,30 +434,33 @@ TEST(GameOverTest, AnnouncesTheAmountAndRestartsTenSecondsLater) {
     for (const EndCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.question) + (c.withdrawn ? " withdrawn" : " wrong"));
         Board b;
-        FrmSrc& f = b.f();
+        GameBoard& f = b.f();
         startQuietGame(b);
         if (c.question > 1) reachQuestion(f, c.question);
         if (c.withdrawn) {
             f.game.hasWithdrawn = true;
-            for (Control* p : {&f.Image14, &f.Label22, &f.Command1}) p->setVisible(true);
+            for (Control* p : {&f.messagePanelPicture, &f.messageText, &f.messagePanelOk}) p->setVisible(true);
         } else {
             contestantAnswersWrong(f);
         }
         // Just before the automatic OK: panels up and every timer the game over must stop running.
         b.advance(4999);
-        for (Control* p : {&f.Frame1, &f.Frame3}) p->setVisible(true);
-        for (Timer* t : {&f.Timer6, &f.Timer12, &f.Timer2, &f.Timer13, &f.Timer18}) t->setEnabled(true);
+        for (Control* p : {&f.pollPanel, &f.friendPanel}) p->setVisible(true);
+        for (Timer* t :
+             {&f.decisionTimer, &f.fastRevealTimer, &f.blinkingRevealTimer, &f.showRevealTimer, &f.lifelineWaitTimer})
+            t->setEnabled(true);
         b.advance(1);
-        EXPECT_EQ(f.Label22.caption(), std::string("You have won ") + c.amount + " .... Thanks for playing !!!");
-        EXPECT_TRUE(f.Label22.visible());
-        EXPECT_TRUE(f.Image14.visible());
-        EXPECT_FALSE(f.Command1.visible());
-        EXPECT_FALSE(f.Frame1.visible());
-        EXPECT_FALSE(f.Frame3.visible());
-        for (Timer* t : {&f.Timer6, &f.Timer12, &f.Timer2, &f.Timer13}) EXPECT_FALSE(t->enabled()) << t->name();
-        EXPECT_TRUE(f.Timer18.enabled()) << "the lifeline wait runs on";
-        EXPECT_TRUE(f.Timer16.enabled());
-        f.Timer18.setEnabled(false);
+        EXPECT_EQ(f.messageText.caption(), std::string("You have won ") + c.amount + " .... Thanks for playing !!!");
+        EXPECT_TRUE(f.messageText.visible());
+        EXPECT_TRUE(f.messagePanelPicture.visible());
+        EXPECT_FALSE(f.messagePanelOk.visible());
+        EXPECT_FALSE(f.pollPanel.visible());
+        EXPECT_FALSE(f.friendPanel.visible());
+        for (Timer* t : {&f.decisionTimer, &f.fastRevealTimer, &f.blinkingRevealTimer, &f.showRevealTimer})
+            EXPECT_FALSE(t->enabled()) << t->name();
+        EXPECT_TRUE(f.lifelineWaitTimer.enabled()) << "the lifeline wait runs on";
+        EXPECT_TRUE(f.restartDelayTimer.enabled());
+        f.lifelineWaitTimer.setEnabled(false);
 
         b.advance(9999);
         EXPECT_EQ(b.store.get("GameCompleted"), "0");
@@ -465,40 +479,40 @@ TEST(GameOverTest, AfterAPersonsWithdrawalTheLadderGivesTheAmount) {
     for (const EndCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.question) + (c.withdrawn ? " withdrawn" : " wrong"));
         Board b;
-        FrmSrc& f = b.f();
+        GameBoard& f = b.f();
         startQuietGame(b);
         if (c.question > 1) reachQuestion(f, c.question);
         b.click("lblWith");
-        ASSERT_EQ(f.lblTotal.caption(), "");
-        ASSERT_EQ(f.lblAs.caption(), "");
+        ASSERT_EQ(f.totalAmount.caption(), "");
+        ASSERT_EQ(f.assuredAmount.caption(), "");
         if (c.withdrawn) {
             f.game.hasWithdrawn = true;
-            for (Control* p : {&f.Image14, &f.Label22, &f.Command1}) p->setVisible(true);
+            for (Control* p : {&f.messagePanelPicture, &f.messageText, &f.messagePanelOk}) p->setVisible(true);
         } else {
             contestantAnswersWrong(f);
         }
         b.click("Command1");
-        EXPECT_EQ(f.Label22.caption(), std::string("You have won ") + c.amount + " .... Thanks for playing !!!");
+        EXPECT_EQ(f.messageText.caption(), std::string("You have won ") + c.amount + " .... Thanks for playing !!!");
     }
 }
 
 // A person's click leaves the button up; the automatic OK presses it again and the restart keeps its time.
 TEST(GameOverTest, PersonsClickLeavesTheButtonForTheAutomaticOk) {
     Board b;
-    FrmSrc& f = b.f();
+    GameBoard& f = b.f();
     startQuietGame(b);
     reachQuestion(f, 7);
     contestantAnswersWrong(f);
     b.advance(1000);
     b.click("Command1");
     const std::string text = "You have won 10000 .... Thanks for playing !!!";
-    EXPECT_EQ(f.Label22.caption(), text);
-    EXPECT_TRUE(f.Command1.visible());
-    EXPECT_EQ(f.Timer16.due(), 11000);
+    EXPECT_EQ(f.messageText.caption(), text);
+    EXPECT_TRUE(f.messagePanelOk.visible());
+    EXPECT_EQ(f.restartDelayTimer.due(), 11000);
     b.advance(4000);
-    EXPECT_FALSE(f.Command1.visible());
-    EXPECT_EQ(f.Label22.caption(), text);
-    EXPECT_EQ(f.Timer16.due(), 11000);
+    EXPECT_FALSE(f.messagePanelOk.visible());
+    EXPECT_EQ(f.messageText.caption(), text);
+    EXPECT_EQ(f.restartDelayTimer.due(), 11000);
     b.advance(6000);
     expectFreshGame(f);
 }
@@ -507,7 +521,7 @@ TEST(GameOverTest, PersonsClickLeavesTheButtonForTheAutomaticOk) {
 
 // Question 15 answered right and its OK pressed by the automatic OK at 5000 ms.
 void winTopPrize(Board& b) {
-    FrmSrc& f = b.f();
+    GameBoard& f = b.f();
     startQuietGame(b);
     reachQuestion(f, 15);
     contestantAnswersRight(f);
@@ -516,54 +530,57 @@ void winTopPrize(Board& b) {
 
 TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
     Board b;
-    FrmSrc& f = b.f();
+    GameBoard& f = b.f();
     winTopPrize(b);
     // No question is drawn for a sixteenth level: question 15 stays on screen.
-    EXPECT_EQ(f.lblQNo.caption(), "15");
-    EXPECT_EQ(f.lblQuestion.caption(), f.bank.cell(Table::Question, 15, f.game.drawnNo));
-    EXPECT_FALSE(f.lblQuestion.caption().empty());
-    EXPECT_EQ(f.lblTotal.caption(), "10000000");
-    EXPECT_EQ(f.lblAs.caption(), "10000000");
-    EXPECT_EQ(f.lblFor.caption(), " Rs. 10000000/-");
-    for (Control* c : {&f.lblFor, &f.lblLock, &f.lblWith, &f.lblKya, &f.Command4}) EXPECT_FALSE(c->visible()) << c->name();
-    EXPECT_TRUE(f.Timer15.enabled());
-    EXPECT_FALSE(f.Timer6.enabled());
+    EXPECT_EQ(f.questionNo.caption(), "15");
+    EXPECT_EQ(f.questionText.caption(), f.bank.cell(Table::Question, 15, f.game.drawnRecord));
+    EXPECT_FALSE(f.questionText.caption().empty());
+    EXPECT_EQ(f.totalAmount.caption(), "10000000");
+    EXPECT_EQ(f.assuredAmount.caption(), "10000000");
+    EXPECT_EQ(f.forAmount.caption(), " Rs. 10000000/-");
+    for (Control* c : {&f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.guessLabel, &f.hostPanelOk})
+        EXPECT_FALSE(c->visible()) << c->name();
+    EXPECT_TRUE(f.celebrationTimer.enabled());
+    EXPECT_FALSE(f.decisionTimer.enabled());
 
     const char* words[6] = {"Con", "Congra", "Congratul", "Congratulati", "Congratulations", "Congratulations !!!"};
     for (int t = 0; t <= 8; ++t) {
         b.advance(1000);
         SCOPED_TRACE(t);
-        EXPECT_EQ(f.Label26.caption(), words[std::min(t, 5)]);
-        EXPECT_TRUE(f.Label26.visible());
-        EXPECT_EQ(f.Image16.picture(), indexed("Image15", t));
-        EXPECT_TRUE(f.Image16.visible());
-        EXPECT_EQ(f.game.celebTick, t + 1);
+        EXPECT_EQ(f.congratulationsLabel.caption(), words[std::min(t, 5)]);
+        EXPECT_TRUE(f.congratulationsLabel.visible());
+        EXPECT_EQ(f.celebrationPicture.picture(), indexed("Image15", t));
+        EXPECT_TRUE(f.celebrationPicture.visible());
+        EXPECT_EQ(f.game.celebrationStep, t + 1);
     }
     EXPECT_EQ(b.store.get("GameCompleted"), "0");
 
     b.advance(1000); // tenth tick: counted, board cleared, "Start" offered
     EXPECT_EQ(b.store.get("GameCompleted"), "1");
-    EXPECT_EQ(f.Image16.picture(), "Image15(9)");
-    for (Control* c : {&f.Image16, &f.Label26, &f.lblWith, &f.lblLock, &f.Label2, &f.Label3, &f.Label4, &f.Label5,
-                       &f.lblFor, &f.lblQNo, &f.lblTotal, &f.lblAs, &f.Frame1})
+    EXPECT_EQ(f.celebrationPicture.picture(), "Image15(9)");
+    for (Control* c : {&f.celebrationPicture, &f.congratulationsLabel, &f.withdrawLabel, &f.lockLabel, &f.totalCaption,
+                       &f.assuredCaption, &f.questionNoCaption, &f.forCaption, &f.forAmount, &f.questionNo,
+                       &f.totalAmount, &f.assuredAmount, &f.pollPanel})
         EXPECT_FALSE(c->visible()) << c->name();
-    EXPECT_TRUE(f.lblStart.visible());
-    EXPECT_TRUE(f.lblExit.visible());
-    EXPECT_EQ(f.lblQuestion.caption(), "");
+    EXPECT_TRUE(f.startLabel.visible());
+    EXPECT_TRUE(f.exitLabel.visible());
+    EXPECT_EQ(f.questionText.caption(), "");
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(f.lblAnswer[i].caption(), "");
+        EXPECT_EQ(f.answerTexts[i].caption(), "");
         EXPECT_FALSE(f.letter(i).enabled());
         EXPECT_EQ(f.bar(i).picture(), barPicture(f.options.background, BarRole::Plain));
     }
     expectRungs(f, -1, kOrangeFirst, kOrangeFirst);
-    for (Control* c : {&f.Image9, &f.Image10, &f.Image11}) EXPECT_TRUE(c->enabled()) << c->name();
+    for (Control* c : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon})
+        EXPECT_TRUE(c->enabled()) << c->name();
 
     b.advance(3000);
-    EXPECT_TRUE(f.lblStart.visible());
+    EXPECT_TRUE(f.startLabel.visible());
     EXPECT_EQ(b.store.get("GameStarted"), "1");
     b.advance(1000); // fourteenth tick
-    EXPECT_FALSE(f.Timer15.enabled());
-    EXPECT_EQ(f.game.celebTick, 0);
+    EXPECT_FALSE(f.celebrationTimer.enabled());
+    EXPECT_EQ(f.game.celebrationStep, 0);
     EXPECT_EQ(b.store.get("GameStarted"), "2");
     expectFreshGame(f);
 }
@@ -572,14 +589,14 @@ TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
 // that follows it show no blinking bar.
 TEST(CelebrationTest, TopPrizeEndsTheAnswerBlinkOfQuestionFifteen) {
     Board b;
-    FrmSrc& f = b.f();
+    GameBoard& f = b.f();
     startQuietGame(b);
     reachQuestion(f, 15);
-    f.Timer4.setEnabled(true); // a person's lock-in at question 15 has shown its outcome
+    f.answerBlinkTimer.setEnabled(true); // a person's lock-in at question 15 has shown its outcome
     contestantAnswersRight(f);
     b.advance(5000);
-    EXPECT_TRUE(f.Timer15.enabled());
-    EXPECT_FALSE(f.Timer4.enabled());
+    EXPECT_TRUE(f.celebrationTimer.enabled());
+    EXPECT_FALSE(f.answerBlinkTimer.enabled());
     b.advance(10000);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).picture(), barPicture(f.options.background, BarRole::Plain)) << i;
 }
@@ -587,42 +604,42 @@ TEST(CelebrationTest, TopPrizeEndsTheAnswerBlinkOfQuestionFifteen) {
 // The friend's sentence about question 15 does not stay on into the next game's question 1.
 TEST(CelebrationTest, ClearedBoardHidesTheFriendPanelOfQuestionFifteen) {
     Board b;
-    FrmSrc& f = b.f();
+    GameBoard& f = b.f();
     startQuietGame(b);
     reachQuestion(f, 15);
-    f.Frame3.setVisible(true); // phone a friend used at question 15
+    f.friendPanel.setVisible(true); // phone a friend used at question 15
     contestantAnswersRight(f);
     b.advance(5000 + 9000);
-    EXPECT_TRUE(f.Frame3.visible()) << "it stays through the pictures";
+    EXPECT_TRUE(f.friendPanel.visible()) << "it stays through the pictures";
     b.advance(1000);
-    EXPECT_FALSE(f.Frame3.visible());
+    EXPECT_FALSE(f.friendPanel.visible());
 }
 
 TEST(CelebrationTest, HostOkDuringTheCelebrationOnlyAllowsWithdrawing) {
     Board b;
-    FrmSrc& f = b.f();
+    GameBoard& f = b.f();
     winTopPrize(b);
     b.advance(3000);
-    const std::string board = f.Label26.caption() + f.lblQuestion.caption() + f.lblQNo.caption();
+    const std::string board = f.congratulationsLabel.caption() + f.questionText.caption() + f.questionNo.caption();
     f.game.mayWithdraw = false;
     nextQuestion(f);
     EXPECT_TRUE(f.game.mayWithdraw);
-    EXPECT_EQ(f.Label26.caption() + f.lblQuestion.caption() + f.lblQNo.caption(), board);
-    EXPECT_FALSE(f.Timer6.enabled());
-    EXPECT_TRUE(f.Timer15.enabled());
+    EXPECT_EQ(f.congratulationsLabel.caption() + f.questionText.caption() + f.questionNo.caption(), board);
+    EXPECT_FALSE(f.decisionTimer.enabled());
+    EXPECT_TRUE(f.celebrationTimer.enabled());
 }
 
 TEST(CelebrationTest, StartClickedAfterTheClearStillGetsTheFourteenthTickGame) {
     Board b;
-    FrmSrc& f = b.f();
+    GameBoard& f = b.f();
     winTopPrize(b);
     b.advance(11000);
     b.click("lblStart");
     EXPECT_EQ(b.store.get("GameStarted"), "2");
-    f.Timer6.setEnabled(false);
+    f.decisionTimer.setEnabled(false);
     b.advance(3000);
     EXPECT_EQ(b.store.get("GameStarted"), "3");
-    EXPECT_FALSE(f.Timer15.enabled());
+    EXPECT_FALSE(f.celebrationTimer.enabled());
     expectFreshGame(f);
 }
 
@@ -630,28 +647,30 @@ TEST(CelebrationTest, StartClickedAfterTheClearStillGetsTheFourteenthTickGame) {
 
 TEST(WithdrawTest, HidesThePrizesAndShowsTheAnswerInTheBlackThemesGreen) {
     Board b({{"Background", "3"}});
-    FrmSrc& f = b.f();
+    GameBoard& f = b.f();
     b.advance(5000);
-    f.Frame1.setVisible(true);
-    const int correct = indexOf(f.lblCorrect.caption());
+    f.pollPanel.setVisible(true);
+    const int correct = indexOf(f.correctLetter.caption());
     ASSERT_GE(correct, 0);
     b.click("lblWith");
 
-    for (Control* c : {&f.lblFor, &f.lblLock, &f.lblWith, &f.lblKya, &f.Label2, &f.Label3, &f.Label4, &f.Label5,
-                       &f.Frame1})
+    for (Control* c : {&f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.guessLabel, &f.totalCaption, &f.assuredCaption,
+                       &f.questionNoCaption, &f.forCaption, &f.pollPanel})
         EXPECT_FALSE(c->visible()) << c->name();
-    for (Control* c : {&f.Image9, &f.Image10, &f.Image11, &f.lblExit}) EXPECT_FALSE(c->enabled()) << c->name();
+    for (Control* c : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon, &f.exitLabel})
+        EXPECT_FALSE(c->enabled()) << c->name();
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(f.bar(i).picture(), i == correct ? "ImgGreen" : barPicture(3, BarRole::Plain));
     expectPrizeLabels(f, "", "", "", "1000");
-    EXPECT_TRUE(f.Timer6.enabled()) << "the game goes on";
-    EXPECT_FALSE(f.Command1.visible());
+    EXPECT_TRUE(f.decisionTimer.enabled()) << "the game goes on";
+    EXPECT_FALSE(f.messagePanelOk.visible());
 
     // The next question writes the prizes again; what the withdrawal hid stays hidden.
-    f.Timer6.setEnabled(false);
+    f.decisionTimer.setEnabled(false);
     reachQuestion(f, 3);
     expectPrizeLabels(f, "3", "2000", "0", " Rs. 3000/-");
-    for (Control* c : {&f.Label2, &f.Label5, &f.lblFor, &f.lblWith}) EXPECT_FALSE(c->visible()) << c->name();
+    for (Control* c : {&f.totalCaption, &f.forCaption, &f.forAmount, &f.withdrawLabel})
+        EXPECT_FALSE(c->visible()) << c->name();
 }
 
 // ---- Crore picture ----
@@ -669,11 +688,11 @@ TEST(CroreTest, GrowsOnTheFirstMoveAndKeepsItsSize) {
     };
     for (const Case& c : cases) {
         Board b({}, c.preview, c.screen);
-        FrmSrc& f = b.f();
+        GameBoard& f = b.f();
         b.move("Image12");
-        EXPECT_EQ(f.Image12.bounds(), c.grown);
+        EXPECT_EQ(f.topPrizePicture.bounds(), c.grown);
         b.move("Image12");
-        EXPECT_EQ(f.Image12.bounds(), c.grown);
+        EXPECT_EQ(f.topPrizePicture.bounds(), c.grown);
     }
 }
 

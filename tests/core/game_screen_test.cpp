@@ -68,7 +68,7 @@ TEST(GameScreens, ClosingOneLeavesTheOtherRunning) {
     EXPECT_FALSE(first.screen().nextDue());
     EXPECT_FALSE(second.screen().closed());
     second.runTo(10000);
-    EXPECT_EQ(second.form().lblQNo.caption(), "1") << "the second plays its first game";
+    EXPECT_EQ(second.form().questionNo.caption(), "1") << "the second plays its first game";
 }
 
 } // namespace

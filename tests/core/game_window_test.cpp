@@ -58,20 +58,20 @@ TEST(LoadWork, HidesTheCursorAndSetsTheSaverState) {
     Board board;
     EXPECT_LE(board.windows.cursorCount, -6);
     EXPECT_TRUE(board.windows.screenSaverRunning);
-    EXPECT_TRUE(board.f().Timer8.enabled());
+    EXPECT_TRUE(board.f().startDelayTimer.enabled());
     EXPECT_EQ(board.f().game.curLevel, 1);
-    EXPECT_EQ(board.f().game.selAns, "E");
+    EXPECT_EQ(board.f().game.chosenLetter, "E");
 }
 
 TEST(Clock, ShowsDateAndTimeTwiceASecondOnlyWhenAsked) {
     Board shown;
     shown.advance(1500);
-    EXPECT_EQ(shown.f().Label27.caption(), "12/12/2026  12:00:01");
-    EXPECT_TRUE(shown.f().Label27.visible());
+    EXPECT_EQ(shown.f().clockLabel.caption(), "12/12/2026  12:00:01");
+    EXPECT_TRUE(shown.f().clockLabel.visible());
 
     Board hidden({{"DateTime", "False"}});
     hidden.advance(1500);
-    EXPECT_FALSE(hidden.f().Label27.visible());
+    EXPECT_FALSE(hidden.f().clockLabel.visible());
 }
 
 TEST(ExitRules, KeyAndBackgroundPressCloseInBothModesAndRestoreTheDesktop) {
@@ -92,17 +92,17 @@ TEST(ExitRules, ClosingStopsEveryTimer) {
     Board board;
     board.key();
     int ticks = 0;
-    board.f().Timer19.onTick = [&] { ++ticks; };
+    board.f().clockTimer.onTick = [&] { ++ticks; };
     board.advance(10000);
     EXPECT_EQ(ticks, 0);
 }
 
 TEST(ExitRules, ExitLabelClosesOnlyWhileEnabled) {
     Board board;
-    board.f().lblExit.setEnabled(false);
+    board.f().exitLabel.setEnabled(false);
     board.click("lblExit");
     EXPECT_FALSE(board.f().closed);
-    board.f().lblExit.setEnabled(true);
+    board.f().exitLabel.setEnabled(true);
     board.click("lblExit");
     EXPECT_TRUE(board.f().closed);
 }
@@ -193,7 +193,7 @@ TEST(InstallFolder, ShownOnLabel24WhenRunFromElsewhere) {
     RecordingWindowServices windows;
     VirtualClock clock([] { return int64_t{0}; });
     GameScreen game({store, random, clock, windows, Screen{}, "/tmp/somewhere", "/usr/local/bin"}, false);
-    EXPECT_EQ(game.form().Label24.caption(), saver::installMessage("/usr/local/bin"));
+    EXPECT_EQ(game.form().installNotice.caption(), saver::installMessage("/usr/local/bin"));
 }
 
 TEST(SideFile, ConfigTxtIsNeitherNeededNorTouched) {
@@ -201,13 +201,13 @@ TEST(SideFile, ConfigTxtIsNeitherNeededNorTouched) {
     fs::path dir = fs::temp_directory_path() / "qzr-config-test";
     fs::create_directories(dir);
     fs::remove(dir / "config.txt");
-    saver::getconfig(dir.string());
+    saver::touchConfigFile(dir.string());
     EXPECT_FALSE(fs::exists(dir / "config.txt"));
     {
         std::ofstream(dir / "config.txt") << "anything";
     }
     auto before = fs::last_write_time(dir / "config.txt");
-    saver::getconfig(dir.string());
+    saver::touchConfigFile(dir.string());
     EXPECT_EQ(fs::last_write_time(dir / "config.txt"), before);
     fs::remove_all(dir);
 }

@@ -19,15 +19,15 @@ TEST(Scaling, DesignScreenKeepsEveryControlsDesignBox) {
 
 TEST(Scaling, FullHdScreen) {
     Board board({}, false, Screen{1920, 1080, 96});
-    EXPECT_EQ(board.f().ImgA.bounds(), (Bounds{1125, 11137, 13218, 1265}));
-    EXPECT_EQ(board.f().lblStart.fontSize(), 30);
+    EXPECT_EQ(board.f().answerBarA.bounds(), (Bounds{1125, 11137, 13218, 1265}));
+    EXPECT_EQ(board.f().startLabel.fontSize(), 30);
 }
 
 TEST(Scaling, PreviewReducesWithoutRoundingAgainAndLinesKeepTheirEnds) {
     Board board({}, true);
-    EXPECT_EQ(board.f().lblQuestion.bounds(), (Bounds{132, 825, 1273.5, 76.875}));
-    EXPECT_EQ(board.f().Line2.x1, 2760);
-    EXPECT_EQ(board.f().Line2.y2, 1560);
+    EXPECT_EQ(board.f().questionText.bounds(), (Bounds{132, 825, 1273.5, 76.875}));
+    EXPECT_EQ(board.f().pollBaseline.x1, 2760);
+    EXPECT_EQ(board.f().pollBaseline.y2, 1560);
 }
 
 TEST(Stacking, APanelCoversTheQuestionAndAnswersAndItsTextLiesOnItsPicture) {
@@ -48,10 +48,10 @@ TEST(Stacking, APanelCoversTheQuestionAndAnswersAndItsTextLiesOnItsPicture) {
     };
     for (const auto& c : cases) {
         Board board;
-        FrmSrc& f = board.f();
+        GameBoard& f = board.f();
         const std::string panel = c.panel;
-        for (Control* p : {&f.Image14, &f.Label22}) p->setVisible(panel != "host");
-        for (Control* p : {&f.Image13, &f.lblCaption}) p->setVisible(panel != "message");
+        for (Control* p : {&f.messagePanelPicture, &f.messageText}) p->setVisible(panel != "host");
+        for (Control* p : {&f.hostPanelPicture, &f.hostCaption}) p->setVisible(panel != "message");
         const Control* seen = f.controlAt(c.x, c.y);
         EXPECT_EQ(seen ? seen->name() : "background", c.seen) << c.panel << " at " << c.x << "," << c.y;
     }
@@ -73,12 +73,12 @@ TEST(FontSizing, ColumnsByScreenWidthInTwips) {
     };
     for (const auto& c : cases) {
         Board board({}, c.preview, c.screen);
-        FrmSrc& f = board.f();
-        EXPECT_EQ(f.lblStart.fontSize(), c.start) << c.screen.widthTwips();
-        EXPECT_EQ(f.lblQuestion.fontSize(), c.question) << c.screen.widthTwips();
-        EXPECT_EQ(f.Label1[14].fontSize(), c.rung) << c.screen.widthTwips();
-        EXPECT_EQ(f.lblTotal.fontSize(), c.prize) << c.screen.widthTwips();
-        EXPECT_EQ(f.lblCorrect.fontSize(), 6.75); // not in the table: keeps its design font
+        GameBoard& f = board.f();
+        EXPECT_EQ(f.startLabel.fontSize(), c.start) << c.screen.widthTwips();
+        EXPECT_EQ(f.questionText.fontSize(), c.question) << c.screen.widthTwips();
+        EXPECT_EQ(f.rungs[14].fontSize(), c.rung) << c.screen.widthTwips();
+        EXPECT_EQ(f.totalAmount.fontSize(), c.prize) << c.screen.widthTwips();
+        EXPECT_EQ(f.correctLetter.fontSize(), 6.75); // not in the table: keeps its design font
     }
 }
 
@@ -95,12 +95,12 @@ TEST(Theme, WindowColourAndPicturesPerBackground) {
     };
     for (const auto& c : cases) {
         Board board({{"Background", c.background}, {"Lifelines", "1"}});
-        FrmSrc& f = board.f();
+        GameBoard& f = board.f();
         EXPECT_EQ(f.backColor(), c.window) << c.background;
-        EXPECT_EQ(f.Image5.picture(), c.question);
+        EXPECT_EQ(f.questionBar.picture(), c.question);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).picture(), c.bar);
-        EXPECT_EQ(f.Image12.picture(), c.crore);
-        EXPECT_EQ(f.Image9.picture(), c.fifty);
+        EXPECT_EQ(f.topPrizePicture.picture(), c.crore);
+        EXPECT_EQ(f.fiftyFiftyIcon.picture(), c.fifty);
     }
 }
 
@@ -122,14 +122,14 @@ TEST(FontColours, CombinationsColourTheTwoGroups) {
                  {"9", {255, 128, 255}, {0, 255, 0}}};
     for (const auto& c : cases) {
         Board board({{"FontColor", c.fontColor}});
-        FrmSrc& f = board.f();
-        EXPECT_EQ(f.lblExit.foreColor(), c.accent) << c.fontColor;
-        EXPECT_EQ(f.Label1[7].foreColor(), c.accent);
-        EXPECT_EQ(f.lblAnswer[3].foreColor(), c.accent);
-        EXPECT_EQ(f.lblQuestion.foreColor(), c.info);
-        EXPECT_EQ(f.lblFor.foreColor(), c.info);
-        EXPECT_EQ(f.Label20.foreColor(), palette::kTitle); // the title keeps its own colour
-        EXPECT_EQ(f.Label27.foreColor(), palette::kLightOrange);
+        GameBoard& f = board.f();
+        EXPECT_EQ(f.exitLabel.foreColor(), c.accent) << c.fontColor;
+        EXPECT_EQ(f.rungs[7].foreColor(), c.accent);
+        EXPECT_EQ(f.answerTexts[3].foreColor(), c.accent);
+        EXPECT_EQ(f.questionText.foreColor(), c.info);
+        EXPECT_EQ(f.forAmount.foreColor(), c.info);
+        EXPECT_EQ(f.titleLabel.foreColor(), palette::kTitle); // the title keeps its own colour
+        EXPECT_EQ(f.clockLabel.foreColor(), palette::kLightOrange);
     }
 }
 
@@ -137,16 +137,16 @@ TEST(TitleBlinking, NewColourEveryQuarterSecondNeverZeroOr255) {
     Board board({{"TextBlinking", "1"}});
     board.random.push({0.0, 0.999999, 0.5});
     board.advance(249);
-    EXPECT_EQ(board.f().Label20.foreColor(), palette::kTitle);
+    EXPECT_EQ(board.f().titleLabel.foreColor(), palette::kTitle);
     board.advance(1);
-    EXPECT_EQ(board.f().Label20.foreColor(), (Color{1, 254, 128}));
+    EXPECT_EQ(board.f().titleLabel.foreColor(), (Color{1, 254, 128}));
 }
 
 TEST(TitleBlinking, OtherValuesKeepTheTitleColour) {
     for (const char* v : {"2", "0", "3"}) {
         Board board({{"TextBlinking", v}});
         board.advance(3000);
-        EXPECT_EQ(board.f().Label20.foreColor(), palette::kTitle) << v;
+        EXPECT_EQ(board.f().titleLabel.foreColor(), palette::kTitle) << v;
     }
 }
 
@@ -154,7 +154,7 @@ TEST(TitleBlinking, GoesOnInPreview) {
     Board board({{"TextBlinking", "1"}}, true);
     board.random.fallback = 0.25;
     board.advance(250);
-    EXPECT_EQ(board.f().Label20.foreColor(), (Color{64, 64, 64}));
+    EXPECT_EQ(board.f().titleLabel.foreColor(), (Color{64, 64, 64}));
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 #include "random_source.h"
 #include "scripted_random.h"
 #include "screen/events.h"
-#include "board/frm_src.h"
+#include "board/game_board.h"
 
 namespace qzr {
 namespace {
@@ -34,13 +34,13 @@ struct Stage : test::Board {
 
     // The board as it stands when a question is on screen: all answers offered, all lifelines available.
     void showQuestion(const std::string& correct, int level = 1) {
-        FrmSrc& g = f();
+        GameBoard& g = f();
         g.game.curLevel = static_cast<int16_t>(level);
-        g.lblCorrect.setCaption(correct);
+        g.correctLetter.setCaption(correct);
         for (int i = 0; i < 4; ++i) {
-            g.lblAnswer[i].setCaption("answer " + letterOf(i));
-            g.lblAnswer[i].setEnabled(true);
-            g.lblAnswer[i].setVisible(true);
+            g.answerTexts[i].setCaption("answer " + letterOf(i));
+            g.answerTexts[i].setEnabled(true);
+            g.answerTexts[i].setVisible(true);
             g.letter(i).setEnabled(true);
             g.letter(i).setVisible(true);
             g.bar(i).setEnabled(true);
@@ -54,7 +54,7 @@ struct Stage : test::Board {
             const int i = c - 'A';
             f().bar(i).setEnabled(false);
             f().letter(i).setVisible(false);
-            f().lblAnswer[i].setVisible(false);
+            f().answerTexts[i].setVisible(false);
         }
     }
 
@@ -72,9 +72,9 @@ void scriptPoll(ScriptedRandom& r, std::array<int, 4> votes, double biasDraw = 0
 // The draw that gives bias unit k at a level.
 double biasFor(int k, int level) { return (k + 0.5) / (25 - level); }
 
-std::array<int, 4> shares(const FrmSrc& f) { return {f.poll.adA, f.poll.adB, f.poll.adC, f.poll.add}; }
+std::array<int, 4> shares(const GameBoard& f) { return {f.poll.shareA, f.poll.shareB, f.poll.shareC, f.poll.shareD}; }
 
-std::string offered(FrmSrc& f) {
+std::string offered(GameBoard& f) {
     std::string s;
     for (int i = 0; i < 4; ++i)
         if (f.letter(i).visible()) s += letterOf(i);
@@ -82,7 +82,7 @@ std::string offered(FrmSrc& f) {
 }
 
 // Every property a person can see, control by control.
-std::vector<std::string> screenOf(FrmSrc& f) {
+std::vector<std::string> screenOf(GameBoard& f) {
     std::vector<std::string> out;
     for (const Control* c : f.controls()) {
         std::ostringstream s;
@@ -121,17 +121,17 @@ TEST(LifelinesFiftyFifty, KeepsCorrectAndTheDrawnWrongAnswer) {
         for (double d : c.draws) s.random.push({d});
         s.random.fallback = 0.77; // a draw beyond the script would show in the result
         s.click("Image9");
-        FrmSrc& f = s.f();
+        GameBoard& f = s.f();
         EXPECT_EQ(offered(f), c.offeredAfter);
         EXPECT_EQ(s.random.draws, c.drawsUsed);
         EXPECT_EQ(s.random.reseeds, 0);
         for (int i = 0; i < 4; ++i) {
             const bool kept = c.offeredAfter.find(letterOf(i)) != std::string::npos;
-            EXPECT_EQ(f.lblAnswer[i].visible(), kept) << i;
+            EXPECT_EQ(f.answerTexts[i].visible(), kept) << i;
             EXPECT_EQ(f.bar(i).enabled(), kept) << i;
         }
-        EXPECT_FALSE(f.Image9.enabled());
-        EXPECT_EQ(f.Image9.picture(), "b50dis");
+        EXPECT_FALSE(f.fiftyFiftyIcon.enabled());
+        EXPECT_EQ(f.fiftyFiftyIcon.picture(), "b50dis");
     }
 }
 
@@ -171,10 +171,10 @@ TEST(LifelinesFiftyFifty, UsedPicturesFollowTheTheme) {
         s.click("Image9");
         s.click("Image10");
         s.click("Image11");
-        FrmSrc& f = s.f();
-        EXPECT_EQ(f.Image9.picture(), used[0]);
-        EXPECT_EQ(f.Image10.picture(), used[1]);
-        EXPECT_EQ(f.Image11.picture(), used[2]);
+        GameBoard& f = s.f();
+        EXPECT_EQ(f.fiftyFiftyIcon.picture(), used[0]);
+        EXPECT_EQ(f.phoneFriendIcon.picture(), used[1]);
+        EXPECT_EQ(f.audiencePollIcon.picture(), used[2]);
         for (Control* icon : f.lifelineIcons()) EXPECT_FALSE(icon->enabled()) << icon->name();
     }
 }
@@ -217,10 +217,10 @@ TEST(LifelinesHover, IconGrowsToTheEnlargedBoxAndKeepsIt) {
 TEST(LifelinesHover, OnlyTheIconUnderThePointerGrows) {
     Stage s;
     s.showQuestion("A");
-    const Bounds phone = s.f().Image10.bounds(), poll = s.f().Image11.bounds();
+    const Bounds phone = s.f().phoneFriendIcon.bounds(), poll = s.f().audiencePollIcon.bounds();
     s.hover("Image9");
-    EXPECT_EQ(s.f().Image10.bounds(), phone);
-    EXPECT_EQ(s.f().Image11.bounds(), poll);
+    EXPECT_EQ(s.f().phoneFriendIcon.bounds(), phone);
+    EXPECT_EQ(s.f().audiencePollIcon.bounds(), poll);
 }
 
 // The preview window shows the screen a tenth wide and an eighth high; the box shrinks with it.
@@ -228,7 +228,7 @@ TEST(LifelinesHover, PreviewBoxShrinksLikeTheScaledScreen) {
     Stage s(kSmall, "2", true);
     s.showQuestion("A");
     s.hover("Image9");
-    EXPECT_EQ(s.f().Image9.bounds(), (Bounds{1147, 83.75, 140.5, 96.875}));
+    EXPECT_EQ(s.f().fiftyFiftyIcon.bounds(), (Bounds{1147, 83.75, 140.5, 96.875}));
 }
 
 // ---------------------------------------------------------------- the poll
@@ -256,10 +256,10 @@ TEST(LifelinesPoll, BiasFavoursTheCorrectAnswerByLevel) {
         Stage s;
         s.showQuestion(c.correct, c.level);
         scriptPoll(s.random, c.votes, biasFor(c.k, c.level));
-        Aud_Poll(s.f());
+        pollAudience(s.f());
         EXPECT_EQ(shares(s.f()), c.after);
-        EXPECT_EQ(s.f().poll.adLevel, c.level);
-        EXPECT_EQ(s.f().poll.adIncr, 4 * c.k);
+        EXPECT_EQ(s.f().poll.biasLevel, c.level);
+        EXPECT_EQ(s.f().poll.biasIncrement, 4 * c.k);
         EXPECT_EQ(s.random.draws, 101);
         EXPECT_EQ(s.random.reseeds, 0);
     }
@@ -269,7 +269,7 @@ TEST(LifelinesPoll, NoCorrectLetterMeansNoBiasAndNoBiasDraw) {
     Stage s;
     s.showQuestion("");
     scriptPoll(s.random, {10, 20, 30, 40}, 0.999);
-    Aud_Poll(s.f());
+    pollAudience(s.f());
     EXPECT_EQ(shares(s.f()), (std::array<int, 4>{10, 20, 30, 40}));
     EXPECT_EQ(s.random.draws, 100);
 }
@@ -297,7 +297,7 @@ TEST(LifelinesPoll, RemovedAnswersVotesMoveAfterFiftyFifty) {
         s.showQuestion(c.correct);
         s.remove(c.removed);
         scriptPoll(s.random, {10, 20, 30, 40}, biasFor(c.k, 1));
-        Aud_Poll(s.f());
+        pollAudience(s.f());
         EXPECT_EQ(shares(s.f()), c.after);
     }
 }
@@ -327,12 +327,12 @@ TEST(LifelinesPoll, LeaderAndRunnerUpWithTheirTieRules) {
         Stage s;
         s.showQuestion("A");
         scriptPoll(s.random, c.votes, 0.0);
-        Aud_Poll(s.f());
-        const FrmSrc& f = s.f();
-        EXPECT_EQ(f.poll.Max1, c.max1);
-        EXPECT_EQ(f.poll.Max1Chr, c.max1Chr);
-        EXPECT_EQ(f.poll.Max2, c.max2);
-        EXPECT_EQ(f.poll.Max2Chr, c.max2Chr);
+        pollAudience(s.f());
+        const GameBoard& f = s.f();
+        EXPECT_EQ(f.poll.leaderShare, c.max1);
+        EXPECT_EQ(f.poll.leaderLetter, c.max1Chr);
+        EXPECT_EQ(f.poll.runnerUpShare, c.max2);
+        EXPECT_EQ(f.poll.runnerUpLetter, c.max2Chr);
     }
 }
 
@@ -345,19 +345,19 @@ TEST(LifelinesPoll, VotesAlwaysAddUpTo100AndNoneIsNegative) {
             for (int n = 0; n < 40; ++n) {
                 s.showQuestion(letterOf(n % 4), level);
                 s.remove(removed);
-                Aud_Poll(s.f());
+                pollAudience(s.f());
                 const auto v = shares(s.f());
                 ASSERT_EQ(v[0] + v[1] + v[2] + v[3], 100) << level << " " << removed;
                 for (int i = 0; i < 4; ++i) {
                     ASSERT_GE(v[i], 0);
-                    ASSERT_LE(v[i], s.f().poll.Max1);
+                    ASSERT_LE(v[i], s.f().poll.leaderShare);
                     if (removed.find(letterOf(i)) != std::string::npos) {
                         ASSERT_EQ(v[i], 0);
                     }
                 }
-                ASSERT_EQ(v[indexOf(s.f().poll.Max1Chr)], s.f().poll.Max1);
-                ASSERT_EQ(v[indexOf(s.f().poll.Max2Chr)], s.f().poll.Max2);
-                ASSERT_NE(s.f().poll.Max1Chr, s.f().poll.Max2Chr);
+                ASSERT_EQ(v[indexOf(s.f().poll.leaderLetter)], s.f().poll.leaderShare);
+                ASSERT_EQ(v[indexOf(s.f().poll.runnerUpLetter)], s.f().poll.runnerUpShare);
+                ASSERT_NE(s.f().poll.leaderLetter, s.f().poll.runnerUpLetter);
             }
         }
     }
@@ -378,8 +378,8 @@ TEST(LifelinesPoll, BiasWeakensAsTheLevelRises) {
             s.showQuestion(correct, level);
             usePhoneFriend(s.f());
             t.correctShare += shares(s.f())[n % 4];
-            t.correctLeads += s.f().poll.Max1Chr == correct;
-            t.sure += s.f().Label25.caption().rfind("I am sure", 0) == 0;
+            t.correctLeads += s.f().poll.leaderLetter == correct;
+            t.sure += s.f().friendText.caption().rfind("I am sure", 0) == 0;
         }
         return t;
     };
@@ -398,15 +398,15 @@ TEST(LifelinesPoll, PanelShowsBarsAndNumbersInDesignTwips) {
         SCOPED_TRACE(screen.widthPx);
         Stage s(screen);
         s.showQuestion("A");
-        const Bounds frame = s.f().Frame1.bounds();
-        const Bounds redBar = s.f().Shape5.bounds();
+        const Bounds frame = s.f().pollPanel.bounds();
+        const Bounds redBar = s.f().pollBarA.bounds();
         scriptPoll(s.random, {40, 40, 18, 2}, biasFor(10, 1)); // ends 62, 30, 8, 0
         s.click("Image11");
-        FrmSrc& f = s.f();
+        GameBoard& f = s.f();
         const std::array<int, 4> share{62, 30, 8, 0};
-        const std::array<Control*, 4> black{&f.Shape1, &f.Shape2, &f.Shape3, &f.Shape4};
-        const std::array<Control*, 4> coloured{&f.Shape5, &f.Shape6, &f.Shape7, &f.Shape8};
-        const std::array<Control*, 4> numbers{&f.Label10, &f.Label11, &f.Label12, &f.Label13};
+        const std::array<Control*, 4> black{&f.pollShadowA, &f.pollShadowB, &f.pollShadowC, &f.pollShadowD};
+        const std::array<Control*, 4> coloured{&f.pollBarA, &f.pollBarB, &f.pollBarC, &f.pollBarD};
+        const std::array<Control*, 4> numbers{&f.pollShareA, &f.pollShareB, &f.pollShareC, &f.pollShareD};
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(letterOf(i));
             EXPECT_EQ(black[i]->bounds().height, 10 * share[i]);
@@ -416,13 +416,13 @@ TEST(LifelinesPoll, PanelShowsBarsAndNumbersInDesignTwips) {
             EXPECT_EQ(numbers[i]->caption(), std::to_string(share[i]));
         }
         // The panel and the bars' left edges and widths keep their scaled values.
-        EXPECT_EQ(f.Frame1.bounds(), frame);
-        EXPECT_EQ(f.Shape5.bounds().left, redBar.left);
-        EXPECT_EQ(f.Shape5.bounds().width, redBar.width);
-        EXPECT_TRUE(f.Frame1.visible());
-        EXPECT_TRUE(f.Shape5.shown());
-        EXPECT_FALSE(f.Image11.enabled());
-        EXPECT_EQ(f.Image11.picture(), "baudiencedis");
+        EXPECT_EQ(f.pollPanel.bounds(), frame);
+        EXPECT_EQ(f.pollBarA.bounds().left, redBar.left);
+        EXPECT_EQ(f.pollBarA.bounds().width, redBar.width);
+        EXPECT_TRUE(f.pollPanel.visible());
+        EXPECT_TRUE(f.pollBarA.shown());
+        EXPECT_FALSE(f.audiencePollIcon.enabled());
+        EXPECT_EQ(f.audiencePollIcon.picture(), "baudiencedis");
         EXPECT_EQ(s.random.reseeds, 0);
     }
 }
@@ -434,15 +434,15 @@ TEST(LifelinesPoll, PollAfterFiftyFiftyShowsTwoEmptyBars) {
     s.click("Image9");
     scriptPoll(s.random, {10, 20, 30, 40}, 0.0); // A to B, D to C
     s.click("Image11");
-    FrmSrc& f = s.f();
-    EXPECT_EQ(f.Label10.caption(), "0");
-    EXPECT_EQ(f.Label11.caption(), "30");
-    EXPECT_EQ(f.Label12.caption(), "70");
-    EXPECT_EQ(f.Label13.caption(), "0");
-    EXPECT_EQ(f.Shape5.bounds().height, 0);
-    EXPECT_EQ(f.Shape5.bounds().top, 1500);
-    EXPECT_EQ(f.Shape4.bounds().height, 0);
-    EXPECT_EQ(f.Shape4.bounds().top, 1460);
+    GameBoard& f = s.f();
+    EXPECT_EQ(f.pollShareA.caption(), "0");
+    EXPECT_EQ(f.pollShareB.caption(), "30");
+    EXPECT_EQ(f.pollShareC.caption(), "70");
+    EXPECT_EQ(f.pollShareD.caption(), "0");
+    EXPECT_EQ(f.pollBarA.bounds().height, 0);
+    EXPECT_EQ(f.pollBarA.bounds().top, 1500);
+    EXPECT_EQ(f.pollShadowD.bounds().height, 0);
+    EXPECT_EQ(f.pollShadowD.bounds().top, 1460);
 }
 
 // ---------------------------------------------------------------- the friend
@@ -475,13 +475,13 @@ TEST(LifelinesFriend, SentenceByTheFirstMatchingRow) {
         // Removed answers' votes move to the kept ones, so script them on the kept letters directly.
         scriptPoll(s.random, c.votes, 0.0);
         s.click("Image10");
-        FrmSrc& f = s.f();
-        EXPECT_EQ(f.Label25.caption(), c.sentence);
-        EXPECT_TRUE(f.Frame3.visible());
-        EXPECT_TRUE(f.Label25.shown());
-        EXPECT_FALSE(f.Image10.enabled());
-        EXPECT_EQ(f.Image10.picture(), "bphonedis");
-        EXPECT_FALSE(f.Frame1.visible()); // the friend's poll stays hidden
+        GameBoard& f = s.f();
+        EXPECT_EQ(f.friendText.caption(), c.sentence);
+        EXPECT_TRUE(f.friendPanel.visible());
+        EXPECT_TRUE(f.friendText.shown());
+        EXPECT_FALSE(f.phoneFriendIcon.enabled());
+        EXPECT_EQ(f.phoneFriendIcon.picture(), "bphonedis");
+        EXPECT_FALSE(f.pollPanel.visible()); // the friend's poll stays hidden
     }
 }
 
@@ -492,11 +492,11 @@ TEST(LifelinesFriend, FriendAndAudienceRunTwoIndependentPolls) {
     s.click("Image10");
     scriptPoll(s.random, {10, 20, 60, 10}, 0.0);
     s.click("Image11");
-    FrmSrc& f = s.f();
-    EXPECT_EQ(f.Label25.caption(), "I think the answer is B");
-    EXPECT_EQ(f.Label11.caption(), "20");
-    EXPECT_EQ(f.Label12.caption(), "60");
-    EXPECT_EQ(f.poll.Max1Chr, "C");
+    GameBoard& f = s.f();
+    EXPECT_EQ(f.friendText.caption(), "I think the answer is B");
+    EXPECT_EQ(f.pollShareB.caption(), "20");
+    EXPECT_EQ(f.pollShareC.caption(), "60");
+    EXPECT_EQ(f.poll.leaderLetter, "C");
     EXPECT_EQ(s.random.draws, 202);
 }
 

@@ -15,24 +15,25 @@ namespace {
 // contestant idle: no start delay, no automatic OK.
 struct Playing : test::Board {
     explicit Playing(std::initializer_list<std::pair<std::string, std::string>> settings = {}) : Board(settings) {
-        FrmSrc& g = f();
-        g.Timer8.setEnabled(false);
-        g.Timer9.setEnabled(false);
+        GameBoard& g = f();
+        g.startDelayTimer.setEnabled(false);
+        g.autoOkTimer.setEnabled(false);
         g.game.curLevel = 4;
-        g.lblQNo.setCaption("4");
-        g.lblCorrect.setCaption("B");
-        g.game.selAns = "B";
-        for (Control* c : {&g.lblLock, &g.lblWith}) c->setVisible(true);
-        for (Control* c : {&g.lblLock, &g.lblKya, &g.lblWith, &g.lblExit, &g.Image9, &g.Image10, &g.Image11})
+        g.questionNo.setCaption("4");
+        g.correctLetter.setCaption("B");
+        g.game.chosenLetter = "B";
+        for (Control* c : {&g.lockLabel, &g.withdrawLabel}) c->setVisible(true);
+        for (Control* c : {&g.lockLabel, &g.guessLabel, &g.withdrawLabel, &g.exitLabel, &g.fiftyFiftyIcon,
+                           &g.phoneFriendIcon, &g.audiencePollIcon})
             c->setEnabled(true);
         for (int i = 0; i < 4; ++i) {
             g.bar(i).setEnabled(true);
             g.letter(i).setEnabled(true);
-            g.lblAnswer[i].setEnabled(true);
+            g.answerTexts[i].setEnabled(true);
         }
     }
     std::vector<std::string> bars() {
-        return {f().ImgA.picture(), f().ImgB.picture(), f().ImgC.picture(), f().ImgD.picture()};
+        return {f().answerBarA.picture(), f().answerBarB.picture(), f().answerBarC.picture(), f().answerBarD.picture()};
     }
 };
 
@@ -48,11 +49,11 @@ TEST(LockIn, EveryEntryPointChoosesItsLetterWithTheBlackThemesBars) {
                 SCOPED_TRACE(std::string("theme ") + theme + ", click on " + control);
                 Playing b({{"Background", theme}});
                 b.click(control);
-                EXPECT_EQ(b.f().game.selAns, letterOf(letter));
+                EXPECT_EQ(b.f().game.chosenLetter, letterOf(letter));
                 std::vector<std::string> want(4, "ImgBlack");
                 want[letter] = "ImgOrange";
                 EXPECT_EQ(b.bars(), want);
-                EXPECT_TRUE(b.f().Timer5.enabled());
+                EXPECT_TRUE(b.f().lockColourTimer.enabled());
             }
         }
     }
@@ -62,32 +63,32 @@ TEST(LockIn, LaterChoiceReplacesTheEarlierOne) {
     Playing b;
     b.click("lblD");
     b.click("lblAnswer(0)");
-    EXPECT_EQ(b.f().game.selAns, "A");
+    EXPECT_EQ(b.f().game.chosenLetter, "A");
     EXPECT_EQ(b.bars(), (std::vector<std::string>{"ImgOrange", "ImgBlack", "ImgBlack", "ImgBlack"}));
 }
 
 TEST(LockIn, DisabledAnswerControlsIgnoreClicks) {
     test::Board b; // as loaded: the answer controls are disabled until a game starts
-    const std::string bar = b.f().ImgC.picture();
+    const std::string bar = b.f().answerBarC.picture();
     for (const char* control : kEntry[2]) b.click(control);
-    EXPECT_EQ(b.f().game.selAns, "E");
-    EXPECT_EQ(b.f().ImgC.picture(), bar);
-    EXPECT_FALSE(b.f().Timer5.enabled());
+    EXPECT_EQ(b.f().game.chosenLetter, "E");
+    EXPECT_EQ(b.f().answerBarC.picture(), bar);
+    EXPECT_FALSE(b.f().lockColourTimer.enabled());
     EXPECT_FALSE(b.f().closed); // a click on a disabled control does not end the saver either
 }
 
 TEST(LockIn, LockLabelChangesColourTenTimesASecond) {
     Playing b;
-    FrmSrc& f = b.f();
-    const Color before = f.lblLock.foreColor();
+    GameBoard& f = b.f();
+    const Color before = f.lockLabel.foreColor();
     b.advance(1000);
-    EXPECT_EQ(f.lblLock.foreColor(), before); // nothing until a choice
+    EXPECT_EQ(f.lockLabel.foreColor(), before); // nothing until a choice
     b.click("lblC");
     b.random.push({0.0, 0.5, 0.999, 0.25, 0.004, 0.9999});
     b.advance(100);
-    EXPECT_EQ(f.lblLock.foreColor(), (Color{0, 127, 254}));
+    EXPECT_EQ(f.lockLabel.foreColor(), (Color{0, 127, 254}));
     b.advance(100);
-    EXPECT_EQ(f.lblLock.foreColor(), (Color{63, 1, 254}));
+    EXPECT_EQ(f.lockLabel.foreColor(), (Color{63, 1, 254}));
     const int draws = b.random.draws;
     b.advance(1000);
     EXPECT_EQ(b.random.draws - draws, 30); // three draws a tick, ten ticks a second
@@ -95,37 +96,38 @@ TEST(LockIn, LockLabelChangesColourTenTimesASecond) {
 
 TEST(LockIn, LockingInFreezesTheBoardOnTheChosenLetter) {
     Playing b;
-    FrmSrc& f = b.f();
-    f.Frame1.setVisible(true); // an audience poll on screen
+    GameBoard& f = b.f();
+    f.pollPanel.setVisible(true); // an audience poll on screen
     b.click("ImgC");
     b.click("lblLock");
     EXPECT_EQ(f.game.lockTicks, 0);
-    EXPECT_TRUE(f.Timer3.enabled());
-    EXPECT_FALSE(f.Frame1.visible());
+    EXPECT_TRUE(f.lockInRevealTimer.enabled());
+    EXPECT_FALSE(f.pollPanel.visible());
     for (int i = 0; i < 4; ++i) {
         const bool chosen = i == 2;
         EXPECT_EQ(f.bar(i).enabled(), chosen) << i;
-        EXPECT_EQ(f.lblAnswer[i].enabled(), chosen) << i;
+        EXPECT_EQ(f.answerTexts[i].enabled(), chosen) << i;
         EXPECT_EQ(f.letter(i).enabled(), chosen) << i;
     }
-    for (Control* c : {&f.lblLock, &f.lblKya, &f.lblWith, &f.lblExit, &f.Image9, &f.Image10, &f.Image11})
+    for (Control* c : {&f.lockLabel, &f.guessLabel, &f.withdrawLabel, &f.exitLabel, &f.fiftyFiftyIcon,
+                       &f.phoneFriendIcon, &f.audiencePollIcon})
         EXPECT_FALSE(c->enabled()) << c->name();
-    EXPECT_TRUE(f.lblLock.visible());
+    EXPECT_TRUE(f.lockLabel.visible());
     EXPECT_EQ(b.bars(), (std::vector<std::string>{"ImgBlack", "ImgBlack", "ImgOrange", "ImgBlack"}));
-    EXPECT_TRUE(f.Timer5.enabled());
+    EXPECT_TRUE(f.lockColourTimer.enabled());
 }
 
 TEST(LockIn, FrozenControlsDoNothingWhenClicked) {
     Playing b;
-    FrmSrc& f = b.f();
+    GameBoard& f = b.f();
     b.click("lblC");
     b.click("lblLock");
     for (const char* control : {"lblA", "lblAnswer(1)", "ImgD", "Image9", "Image10", "Image11", "lblWith", "lblExit"})
         b.click(control);
-    EXPECT_EQ(f.game.selAns, "C");
-    EXPECT_FALSE(f.Frame1.visible());  // no poll
-    EXPECT_FALSE(f.Frame3.visible());  // no friend
-    EXPECT_TRUE(f.lblLock.visible());  // no withdrawal
+    EXPECT_EQ(f.game.chosenLetter, "C");
+    EXPECT_FALSE(f.pollPanel.visible());   // no poll
+    EXPECT_FALSE(f.friendPanel.visible()); // no friend
+    EXPECT_TRUE(f.lockLabel.visible());    // no withdrawal
     EXPECT_FALSE(f.closed);            // "Exit" does not react
     b.advance(500);
     b.click("lblLock"); // a second lock-in is impossible: the count goes on
@@ -137,12 +139,12 @@ TEST(LockIn, FrozenControlsDoNothingWhenClicked) {
 
 TEST(LockIn, WithoutAChosenLetterOnlyTheRevealStarts) {
     Playing b;
-    FrmSrc& f = b.f();
-    f.game.selAns = "E";
+    GameBoard& f = b.f();
+    f.game.chosenLetter = "E";
     b.click("lblLock");
-    EXPECT_TRUE(f.Timer3.enabled());
-    EXPECT_TRUE(f.lblLock.enabled());
-    EXPECT_TRUE(f.Image9.enabled());
+    EXPECT_TRUE(f.lockInRevealTimer.enabled());
+    EXPECT_TRUE(f.lockLabel.enabled());
+    EXPECT_TRUE(f.fiftyFiftyIcon.enabled());
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(f.bar(i).enabled()) << i;
 }
 
@@ -157,20 +159,23 @@ struct Show : test::Board {
     void at(int64_t ms) { advance(ms - now()); }
     void reach(int n) {
         at(shownAt(n));
-        ASSERT_EQ(f().lblQNo.caption(), std::to_string(n));
+        ASSERT_EQ(f().questionNo.caption(), std::to_string(n));
     }
     // Plays on until question n is shown, whenever that is.
     void playOnTo(int n) {
-        for (int64_t end = now() + 30000; f().lblQNo.caption() != std::to_string(n) && now() < end;) at(now() + 100);
-        ASSERT_EQ(f().lblQNo.caption(), std::to_string(n));
+        for (int64_t end = now() + 30000; f().questionNo.caption() != std::to_string(n) && now() < end;)
+            at(now() + 100);
+        ASSERT_EQ(f().questionNo.caption(), std::to_string(n));
     }
-    int correct() { return indexOf(f().lblCorrect.caption()); }
+    int correct() { return indexOf(f().correctLetter.caption()); }
     int wrong() { return (correct() + 1) % 4; }
     void choose(int i) { click(kEntry[i][2]); }
-    bool panelShown() { return f().Image13.visible() && f().lblCaption.visible() && f().Command4.visible(); }
+    bool panelShown() {
+        return f().hostPanelPicture.visible() && f().hostCaption.visible() && f().hostPanelOk.visible();
+    }
     std::vector<Color> rungs() {
         std::vector<Color> out;
-        for (Control& r : f().Label1) out.push_back(r.foreColor());
+        for (Control& r : f().rungs) out.push_back(r.foreColor());
         return out;
     }
 };
@@ -180,7 +185,7 @@ constexpr Color kLitRung{255, 255, 255};
 
 TEST(LockInScenario, RightAnswerAtQuestion3) {
     Show s;
-    FrmSrc& f = s.f();
+    GameBoard& f = s.f();
     s.reach(3);
     const int64_t b = Show::shownAt(3);
     const int c = s.correct();
@@ -188,9 +193,9 @@ TEST(LockInScenario, RightAnswerAtQuestion3) {
     s.choose(c);
     s.click("lblLock");
     s.at(b + 1099);
-    EXPECT_FALSE(f.Image13.visible());
+    EXPECT_FALSE(f.hostPanelPicture.visible());
     s.at(b + 1100);
-    EXPECT_EQ(f.lblCaption.caption(), "The answer is correct.");
+    EXPECT_EQ(f.hostCaption.caption(), "The answer is correct.");
     EXPECT_TRUE(s.panelShown());
     std::vector<std::string> blink;
     for (int64_t t = b + 1400; t <= b + 2300; t += 300) {
@@ -203,25 +208,26 @@ TEST(LockInScenario, RightAnswerAtQuestion3) {
     // The contestant answers too, with the same words on the same panel, on screen since the lock-in's outcome:
     // the next beat moves on.
     s.at(b + 4999);
-    EXPECT_EQ(f.lblQNo.caption(), "3");
+    EXPECT_EQ(f.questionNo.caption(), "3");
     s.at(b + 5000);
-    EXPECT_EQ(f.lblQNo.caption(), "4");
-    EXPECT_FALSE(f.Timer4.enabled()); // the blink belongs to question 3 only
+    EXPECT_EQ(f.questionNo.caption(), "4");
+    EXPECT_FALSE(f.answerBlinkTimer.enabled()); // the blink belongs to question 3 only
     s.at(b + 6000);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(f.bar(i).picture(), "ImgBlue") << i;
         EXPECT_TRUE(f.bar(i).enabled()) << i;
         EXPECT_TRUE(f.letter(i).enabled()) << i;
     }
-    for (Control* ctl : {&f.lblLock, &f.lblWith, &f.lblExit, &f.Image9, &f.Image10, &f.Image11})
+    for (Control* ctl :
+         {&f.lockLabel, &f.withdrawLabel, &f.exitLabel, &f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon})
         EXPECT_FALSE(ctl->enabled()) << ctl->name(); // until the next game
     s.click("lblLock");
-    EXPECT_FALSE(f.Timer3.enabled()); // no second lock-in
+    EXPECT_FALSE(f.lockInRevealTimer.enabled()); // no second lock-in
 }
 
 TEST(LockInScenario, WrongAnswerAtQuestion7ShowsTheLossOnTheLadder) {
     Show s;
-    FrmSrc& f = s.f();
+    GameBoard& f = s.f();
     s.reach(7);
     const int64_t b = Show::shownAt(7);
     const int c = s.correct();
@@ -229,14 +235,14 @@ TEST(LockInScenario, WrongAnswerAtQuestion7ShowsTheLossOnTheLadder) {
     s.choose(s.wrong());
     s.click("lblLock");
     s.at(b + 1100);
-    EXPECT_EQ(f.lblCaption.caption(), "You are at level 6 (Least Risk)."); // the lines of curLevel 7
+    EXPECT_EQ(f.hostCaption.caption(), "You are at level 6 (Least Risk)."); // the lines of curLevel 7
     EXPECT_TRUE(s.panelShown());
-    EXPECT_TRUE(f.lblTotal.visible());
+    EXPECT_TRUE(f.totalAmount.visible());
     s.at(b + 3100);
-    EXPECT_FALSE(f.Image13.visible());
-    EXPECT_FALSE(f.Command4.visible());
-    for (Control* ctl : {&f.lblTotal, &f.lblAs, &f.lblQNo, &f.lblFor, &f.lblLock, &f.lblWith, &f.Label2, &f.Label3,
-                         &f.Label4, &f.Label5})
+    EXPECT_FALSE(f.hostPanelPicture.visible());
+    EXPECT_FALSE(f.hostPanelOk.visible());
+    for (Control* ctl : {&f.totalAmount, &f.assuredAmount, &f.questionNo, &f.forAmount, &f.lockLabel, &f.withdrawLabel,
+                         &f.totalCaption, &f.assuredCaption, &f.questionNoCaption, &f.forCaption})
         EXPECT_FALSE(ctl->visible()) << ctl->name();
     std::vector<Color> loss(15, ladder::kLossBase);
     loss[4] = kLitRung;
@@ -248,12 +254,12 @@ TEST(LockInScenario, WrongAnswerAtQuestion7ShowsTheLossOnTheLadder) {
     EXPECT_EQ(f.bar(c).picture(), "ImgBlack");
     // At 4 s the contestant picks the right letter: the blink reads it and turns green and orange.
     s.at(b + 4300);
-    EXPECT_EQ(f.game.selAns, letterOf(c));
+    EXPECT_EQ(f.game.chosenLetter, letterOf(c));
     EXPECT_EQ(f.bar(c).picture(), "ImgOrange");
 
     s.reach(8); // a person's loss ends nothing: the contestant plays on
-    EXPECT_FALSE(f.Timer4.enabled());
-    EXPECT_FALSE(f.lblQNo.visible()); // what the loss hid stays hidden
+    EXPECT_FALSE(f.answerBlinkTimer.enabled());
+    EXPECT_FALSE(f.questionNo.visible()); // what the loss hid stays hidden
     std::vector<Color> ladder8(15, kPlainRung);
     ladder8[7] = kLitRung;
     EXPECT_EQ(s.rungs(), ladder8);
@@ -261,14 +267,14 @@ TEST(LockInScenario, WrongAnswerAtQuestion7ShowsTheLossOnTheLadder) {
 
 TEST(LockInScenario, RightAnswerAtQuestion15) {
     Show s;
-    FrmSrc& f = s.f();
+    GameBoard& f = s.f();
     s.reach(15);
     const int64_t b = Show::shownAt(15);
     s.at(b + 100);
     s.choose(s.correct());
     s.click("lblLock");
     s.at(b + 1100);
-    EXPECT_EQ(f.lblCaption.caption(), "You are at level 15."); // curLevel 15 gives the lines of question 14
+    EXPECT_EQ(f.hostCaption.caption(), "You are at level 15."); // curLevel 15 gives the lines of question 14
     // The lock-in took every lifeline, so at 4 s the contestant may withdraw; this one does.
     s.at(b + 3950);
     s.random.push({0.99});
@@ -276,38 +282,39 @@ TEST(LockInScenario, RightAnswerAtQuestion15) {
     ASSERT_TRUE(f.game.hasWithdrawn);
     s.at(b + 6100);
     EXPECT_TRUE(s.panelShown()); // the suspense goes on over the withdrawal
-    EXPECT_EQ(f.lblCaption.caption(), "You are at level 15. You haven't used any lifeline. Very Well Played. ");
+    EXPECT_EQ(f.hostCaption.caption(), "You are at level 15. You haven't used any lifeline. Very Well Played. ");
     // At 10 s the automatic OK presses that panel's OK and shows question 15 again; at 10.1 s comes the outcome.
     s.at(b + 10099);
-    EXPECT_TRUE(f.Timer3.enabled());
+    EXPECT_TRUE(f.lockInRevealTimer.enabled());
     s.at(b + 10100);
-    EXPECT_FALSE(f.Timer3.enabled());
-    EXPECT_TRUE(f.Timer4.enabled());
-    EXPECT_FALSE(f.Image13.visible());
-    EXPECT_EQ(f.lblCaption.caption().find("correct"), std::string::npos);
-    for (Control* ctl : {&f.lblTotal, &f.lblFor, &f.lblLock, &f.lblWith, &f.lblAs, &f.Label2, &f.Label5})
+    EXPECT_FALSE(f.lockInRevealTimer.enabled());
+    EXPECT_TRUE(f.answerBlinkTimer.enabled());
+    EXPECT_FALSE(f.hostPanelPicture.visible());
+    EXPECT_EQ(f.hostCaption.caption().find("correct"), std::string::npos);
+    for (Control* ctl : {&f.totalAmount, &f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.assuredAmount,
+                         &f.totalCaption, &f.forCaption})
         EXPECT_FALSE(ctl->visible()) << ctl->name();
-    EXPECT_FALSE(f.Timer15.enabled()); // no celebration
+    EXPECT_FALSE(f.celebrationTimer.enabled()); // no celebration
     s.click("lblExit");
     EXPECT_FALSE(f.closed);
 
     s.at(b + 15000); // the restart delay of the withdrawal's game over (pressed at 5 s) starts the next game
-    EXPECT_EQ(f.lblQNo.caption(), "1");
-    EXPECT_FALSE(f.Timer4.enabled());
-    EXPECT_TRUE(f.lblExit.enabled());
-    EXPECT_TRUE(f.lblLock.enabled());
-    EXPECT_TRUE(f.Timer5.enabled()); // the lock colour cycle never stops
-    const Color before = f.lblLock.foreColor();
+    EXPECT_EQ(f.questionNo.caption(), "1");
+    EXPECT_FALSE(f.answerBlinkTimer.enabled());
+    EXPECT_TRUE(f.exitLabel.enabled());
+    EXPECT_TRUE(f.lockLabel.enabled());
+    EXPECT_TRUE(f.lockColourTimer.enabled()); // the lock colour cycle never stops
+    const Color before = f.lockLabel.foreColor();
     s.random.push({0.1, 0.2, 0.3});
     s.at(b + 15100);
-    EXPECT_NE(f.lblLock.foreColor(), before);
+    EXPECT_NE(f.lockLabel.foreColor(), before);
 }
 
 TEST(LockInScenario, WrongLockInAfterTheContestantsOkLeavesThatOk) {
     // Locked in at question 1; the contestant answers right at 9 s and its OK comes at 9.1 s; then the person picks
     // a wrong letter, so the outcome at 9.5 s is a loss. That OK is all that can move the game on: it must stay.
     Show s;
-    FrmSrc& f = s.f();
+    GameBoard& f = s.f();
     s.at(8000);
     s.choose(s.wrong());
     s.at(8500);
@@ -317,35 +324,35 @@ TEST(LockInScenario, WrongLockInAfterTheContestantsOkLeavesThatOk) {
     ASSERT_EQ(f.game.curLevel, 2);
     s.choose(s.wrong());
     s.at(9500);
-    EXPECT_FALSE(f.Timer3.enabled());
-    EXPECT_FALSE(f.lblQNo.visible()) << "the loss is shown";
-    EXPECT_EQ(f.Label1[0].foreColor(), ladder::kLossRung);
+    EXPECT_FALSE(f.lockInRevealTimer.enabled());
+    EXPECT_FALSE(f.questionNo.visible()) << "the loss is shown";
+    EXPECT_EQ(f.rungs[0].foreColor(), ladder::kLossRung);
     EXPECT_TRUE(s.panelShown());
-    EXPECT_EQ(f.lblCaption.caption(), "The answer is correct.");
-    while (f.lblQNo.caption() == "1" && s.now() < 20000) s.at(s.now() + 100);
-    EXPECT_EQ(f.lblQNo.caption(), "2") << "the automatic OK moved on";
+    EXPECT_EQ(f.hostCaption.caption(), "The answer is correct.");
+    while (f.questionNo.caption() == "1" && s.now() < 20000) s.at(s.now() + 100);
+    EXPECT_EQ(f.questionNo.caption(), "2") << "the automatic OK moved on";
 }
 
 TEST(LockInScenario, LockingInAtQuestion1WithoutAChoiceLocksTheCorrectLetter) {
     Show s;
-    FrmSrc& f = s.f();
+    GameBoard& f = s.f();
     s.at(5000);
     const int c = s.correct();
-    const Color lockColor = f.lblLock.foreColor();
+    const Color lockColor = f.lockLabel.foreColor();
     s.at(5500);
     s.click("lblLock");
     s.at(6500);
-    EXPECT_EQ(f.lblCaption.caption(), "The answer is correct.");
+    EXPECT_EQ(f.hostCaption.caption(), "The answer is correct.");
     EXPECT_TRUE(s.panelShown());
-    EXPECT_FALSE(f.Timer5.enabled()); // nothing was chosen, so the lock label keeps its colour
-    EXPECT_EQ(f.lblLock.foreColor(), lockColor);
+    EXPECT_FALSE(f.lockColourTimer.enabled()); // nothing was chosen, so the lock label keeps its colour
+    EXPECT_EQ(f.lockLabel.foreColor(), lockColor);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).enabled(), i == c) << i;
     s.at(6800);
     EXPECT_EQ(f.bar(c).picture(), "ImgGreen");
     s.at(7100);
     EXPECT_EQ(f.bar(c).picture(), "ImgOrange");
     s.reach(2);
-    EXPECT_FALSE(f.Timer4.enabled());
+    EXPECT_FALSE(f.answerBlinkTimer.enabled());
 }
 
 TEST(LockInScenario, ContestantAndAutomaticOkInsideTheSuspense) {
@@ -354,48 +361,48 @@ TEST(LockInScenario, ContestantAndAutomaticOkInsideTheSuspense) {
     // the beat of 10 s and shows question 11, so the outcome at 10.5 s judges question 11 with the letter then
     // chosen.
     Show s;
-    FrmSrc& f = s.f();
+    GameBoard& f = s.f();
     s.reach(10);
     const int64_t b = Show::shownAt(10);
     s.at(b + 4100);
     EXPECT_EQ(f.game.curLevel, 11);
-    EXPECT_EQ(f.lblCaption.caption(), "The answer is correct."); // the contestant's reveal
+    EXPECT_EQ(f.hostCaption.caption(), "The answer is correct."); // the contestant's reveal
     s.at(b + 4500);
     s.choose(s.wrong());
     s.click("lblLock");
     s.at(b + 5500);
-    // The contestant has chosen, so Generate gave the lines of question 10 as the contestant's own reveal would.
-    EXPECT_EQ(f.lblCaption.caption(), "You are at level 10.");
-    EXPECT_EQ(f.lblQNo.caption(), "10") << "no beat presses an OK whose words changed within the second";
+    // The contestant has chosen, so writeHostLines gave the lines of question 10 as the contestant's own reveal would.
+    EXPECT_EQ(f.hostCaption.caption(), "You are at level 10.");
+    EXPECT_EQ(f.questionNo.caption(), "10") << "no beat presses an OK whose words changed within the second";
     s.at(b + 7500);
-    EXPECT_EQ(f.lblCaption.caption(), "You are at level 10. You haven't used any lifeline. Very Well Played.");
+    EXPECT_EQ(f.hostCaption.caption(), "You are at level 10. You haven't used any lifeline. Very Well Played.");
     s.at(b + 10000);
-    EXPECT_EQ(f.lblQNo.caption(), "11");
-    EXPECT_TRUE(f.Timer3.enabled());
-    EXPECT_FALSE(f.lblLock.enabled());
+    EXPECT_EQ(f.questionNo.caption(), "11");
+    EXPECT_TRUE(f.lockInRevealTimer.enabled());
+    EXPECT_FALSE(f.lockLabel.enabled());
     s.at(b + 10200);
     s.choose(s.wrong()); // the answers of question 11 are open to a person again
     s.at(b + 10500);
-    EXPECT_FALSE(f.Timer3.enabled());
-    EXPECT_FALSE(f.lblQNo.visible());
+    EXPECT_FALSE(f.lockInRevealTimer.enabled());
+    EXPECT_FALSE(f.questionNo.visible());
     std::vector<Color> loss(15, ladder::kLossBase);
     loss[9] = kLitRung;
     loss[10] = ladder::kLossRung;
     EXPECT_EQ(s.rungs(), loss);
     s.reach(12);
-    EXPECT_FALSE(f.Timer4.enabled());
+    EXPECT_FALSE(f.answerBlinkTimer.enabled());
 }
 
 TEST(LockInScenario, HostLinesAtQuestion5AreLeftOverOnes) {
     Show s;
-    FrmSrc& f = s.f();
+    GameBoard& f = s.f();
     s.reach(5);
-    EXPECT_EQ(f.lblCaption.caption(), "The answer is correct."); // question 4's reveal, hidden
+    EXPECT_EQ(f.hostCaption.caption(), "The answer is correct."); // question 4's reveal, hidden
     s.at(Show::shownAt(5) + 100);
     s.click("lblLock");
     s.at(Show::shownAt(5) + 1100);
     EXPECT_TRUE(s.panelShown());
-    EXPECT_EQ(f.lblCaption.caption(), ""); // curLevel 5 sets no line and none was set before in this run
+    EXPECT_EQ(f.hostCaption.caption(), ""); // curLevel 5 sets no line and none was set before in this run
 }
 
 TEST(LockInScenario, HostLinesAtQuestion6AreThoseOfQuestion5) {
@@ -413,7 +420,7 @@ TEST(LockInScenario, HostLinesAtQuestion6AreThoseOfQuestion5) {
         s.random.push({r});
         s.click("lblLock");
         s.at(Show::shownAt(6) + 1100);
-        EXPECT_EQ(s.f().lblCaption.caption(), line);
+        EXPECT_EQ(s.f().hostCaption.caption(), line);
         EXPECT_TRUE(s.panelShown());
     }
 }
@@ -424,7 +431,7 @@ TEST(LockInScenario, EmptyQuestionNumberAfterAWithdrawal) {
     for (const bool right : {true, false}) {
         SCOPED_TRACE(right ? "right" : "wrong");
         Show s;
-        FrmSrc& f = s.f();
+        GameBoard& f = s.f();
         s.reach(7);
         const int64_t b = Show::shownAt(7);
         s.at(b + 100);
@@ -432,17 +439,17 @@ TEST(LockInScenario, EmptyQuestionNumberAfterAWithdrawal) {
         s.click("lblLock");
         s.at(b + 200);
         withdraw(f);
-        ASSERT_EQ(f.lblQNo.caption(), "");
+        ASSERT_EQ(f.questionNo.caption(), "");
         const std::vector<Color> ladder7 = s.rungs();
         for (const int64_t t : {b + 1100, b + 3100}) {
             s.at(t);
             EXPECT_EQ(s.panelShown(), right) << t;
-            EXPECT_EQ(f.lblCaption.caption(), "The answer is correct.") << t; // question 6's words, never replaced
-            for (Control* p : {&f.Image13, &f.lblCaption, &f.Command4}) p->setVisible(false);
+            EXPECT_EQ(f.hostCaption.caption(), "The answer is correct.") << t; // question 6's words, never replaced
+            for (Control* p : {&f.hostPanelPicture, &f.hostCaption, &f.hostPanelOk}) p->setVisible(false);
         }
         s.at(b + 3900);
-        EXPECT_TRUE(f.Timer3.enabled()); // no outcome
-        EXPECT_FALSE(f.Timer4.enabled());
+        EXPECT_TRUE(f.lockInRevealTimer.enabled()); // no outcome
+        EXPECT_FALSE(f.answerBlinkTimer.enabled());
         EXPECT_EQ(s.rungs(), ladder7); // no loss display
     }
 }

@@ -64,9 +64,12 @@ private:
     };
 
     Before snapshot() const {
-        return {f_.game.curLevel, f_.Command4.visible(), f_.Command1.visible(), f_.Frame1.visible(),
-                std::max(shownAt(f_.Command4), shownAt(f_.lblCaption)),
-                std::max(shownAt(f_.Command1), shownAt(f_.Label22))};
+        return {f_.game.curLevel,
+                f_.hostPanelOk.visible(),
+                f_.messagePanelOk.visible(),
+                f_.pollPanel.visible(),
+                std::max(shownAt(f_.hostPanelOk), shownAt(f_.hostCaption)),
+                std::max(shownAt(f_.messagePanelOk), shownAt(f_.messageText))};
     }
 
     int64_t shownAt(const Control& c) const {
@@ -78,41 +81,42 @@ private:
         if (testing::Test::HasFatalFailure()) return; // one report is enough; the run stops at its next step
         ASSERT_GE(f_.game.curLevel, 1);
         ASSERT_LE(f_.game.curLevel, 16);
-        if (f_.Frame1.visible()) {
-            ASSERT_EQ(f_.poll.adA + f_.poll.adB + f_.poll.adC + f_.poll.add, 100) << "poll shown at " << sim_.now();
+        if (f_.pollPanel.visible()) {
+            ASSERT_EQ(f_.poll.shareA + f_.poll.shareB + f_.poll.shareC + f_.poll.shareD, 100)
+                << "poll shown at " << sim_.now();
             if (!before.pollShown) ++polls;
         }
-        if (&t == &f_.Timer6 && f_.game.curLevel == before.curLevel + 1) checkChosenLetter();
-        if (&t == &f_.Timer9) checkOkPress(before);
-        if (&t == &f_.Timer8 || &t == &f_.Timer16 || &t == &f_.Timer15) checkGameStart();
+        if (&t == &f_.decisionTimer && f_.game.curLevel == before.curLevel + 1) checkChosenLetter();
+        if (&t == &f_.autoOkTimer) checkOkPress(before);
+        if (&t == &f_.startDelayTimer || &t == &f_.restartDelayTimer || &t == &f_.celebrationTimer) checkGameStart();
     }
 
     // The contestant has just chosen a letter: never one that fifty-fifty removed.
     void checkChosenLetter() {
-        const int i = indexOf(f_.game.selAns);
-        ASSERT_GE(i, 0) << "chosen: '" << f_.game.selAns << "'";
-        ASSERT_TRUE(f_.letter(i).visible()) << "removed letter " << f_.game.selAns << " chosen";
+        const int i = indexOf(f_.game.chosenLetter);
+        ASSERT_GE(i, 0) << "chosen: '" << f_.game.chosenLetter << "'";
+        ASSERT_TRUE(f_.letter(i).visible()) << "removed letter " << f_.game.chosenLetter << " chosen";
         if (!f_.letter(0).visible() || !f_.letter(1).visible() || !f_.letter(2).visible() || !f_.letter(3).visible())
             ++fiftyFifties;
     }
 
     // The automatic OK pressed the button that was shown before its beat and is gone after it.
     void checkOkPress(const Before& before) {
-        const bool hostPressed = before.hostOk && !f_.Command4.visible();
-        const bool messagePressed = !before.hostOk && before.messageOk && !f_.Command1.visible();
+        const bool hostPressed = before.hostOk && !f_.hostPanelOk.visible();
+        const bool messagePressed = !before.hostOk && before.messageOk && !f_.messagePanelOk.visible();
         if (hostPressed) checkReadable("host panel", before.hostSince);
         if (messagePressed) checkReadable("message panel", before.messageSince);
         if (hostPressed && before.curLevel >= 16) {
-            ASSERT_TRUE(f_.Timer15.enabled()) << "the top prize starts the celebration";
+            ASSERT_TRUE(f_.celebrationTimer.enabled()) << "the top prize starts the celebration";
             endGame();
             ++wins;
         } else if (messagePressed) {
             // A wrong answer has raised curLevel past the question lost; a withdrawal has not.
             const int64_t amount = f_.game.hasWithdrawn ? ladder::payAfterWithdraw(f_.game.curLevel)
                                                    : ladder::payAfterWrong(f_.game.curLevel - 1);
-            ASSERT_EQ(f_.Label22.caption(),
+            ASSERT_EQ(f_.messageText.caption(),
                       "You have won " + std::to_string(amount) + " .... Thanks for playing !!!");
-            ASSERT_TRUE(f_.Timer16.enabled());
+            ASSERT_TRUE(f_.restartDelayTimer.enabled());
             endGame();
             if (f_.game.hasWithdrawn) ++withdrawals;
         }
@@ -145,7 +149,7 @@ private:
     }
 
     sim::Simulation& sim_;
-    const FrmSrc& f_;
+    const GameBoard& f_;
     std::set<std::string> stock_;
     std::map<const Control*, int64_t> shownAt_;
     Before before_;

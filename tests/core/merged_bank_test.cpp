@@ -116,48 +116,48 @@ TEST(MergedBankTest, PackTextsStayPutAsTheBankGrowsAndMoves) {
 // The drawing rule Int(r × count) + 1 over the merged level: the numbers past the built-in ones are the packs'.
 TEST(MergedBankTest, DrawingReachesPackRecords) {
     Board b;
-    FrmSrc& f = b.f();
+    GameBoard& f = b.f();
     fillMerged(f.bank, QuestionSource::BuiltInAndMine, {mine(1, "Mine at 1", "C"), mine(7, "Mine at 7", "D")});
     const double kJustBelowOne = std::nextafter(1.0, 0.0);
 
     b.random.push({kJustBelowOne}); // Int(r × 31) + 1 = 31
     drawFirstQuestion(f);
-    EXPECT_EQ(f.game.drawnNo, 31);
-    EXPECT_EQ(f.lblQuestion.caption(), "Mine at 1");
-    EXPECT_EQ(f.lblCorrect.caption(), "C");
+    EXPECT_EQ(f.game.drawnRecord, 31);
+    EXPECT_EQ(f.questionText.caption(), "Mine at 1");
+    EXPECT_EQ(f.correctLetter.caption(), "C");
 
     f.game.curLevel = 7;
     b.random.push({54.5 / 55, 53.5 / 55}); // 55 records: number 55 is the pack's, 54 the last built-in one
     drawNextQuestion(f);
-    EXPECT_EQ(f.game.drawnNo, 55);
-    EXPECT_EQ(f.lblQuestion.caption(), "Mine at 7");
-    EXPECT_EQ(f.lblAnswer[3].caption(), "Z");
+    EXPECT_EQ(f.game.drawnRecord, 55);
+    EXPECT_EQ(f.questionText.caption(), "Mine at 7");
+    EXPECT_EQ(f.answerTexts[3].caption(), "Z");
     drawNextQuestion(f);
-    EXPECT_EQ(f.game.drawnNo, 54);
-    EXPECT_EQ(f.lblQuestion.caption(), builtIn().cell(Table::Question, 7, 54));
+    EXPECT_EQ(f.game.drawnRecord, 54);
+    EXPECT_EQ(f.questionText.caption(), builtIn().cell(Table::Question, 7, 54));
 }
 
 TEST(MergedBankTest, DrawingOnAPackOnlyLevelAndOnItsFallback) {
     Board b;
-    FrmSrc& f = b.f();
+    GameBoard& f = b.f();
     fillMerged(f.bank, QuestionSource::MineOnly, {mine(2, "Only one"), mine(4, "First"), mine(4, "Second")});
     f.game.curLevel = 2;
     for (double r : {0.0, 0.5, 0.999}) {
         b.random.push({r});
         drawNextQuestion(f);
-        EXPECT_EQ(f.lblQuestion.caption(), "Only one") << r;
+        EXPECT_EQ(f.questionText.caption(), "Only one") << r;
     }
     f.game.curLevel = 4;
     b.random.push({0.49, 0.5});
     drawNextQuestion(f);
-    EXPECT_EQ(f.lblQuestion.caption(), "First");
+    EXPECT_EQ(f.questionText.caption(), "First");
     drawNextQuestion(f);
-    EXPECT_EQ(f.lblQuestion.caption(), "Second");
+    EXPECT_EQ(f.questionText.caption(), "Second");
     f.game.curLevel = 5; // no pack record: the built-in range of 58
     b.random.push({0.999});
     drawNextQuestion(f);
-    EXPECT_EQ(f.game.drawnNo, 58);
-    EXPECT_EQ(f.lblQuestion.caption(), builtIn().cell(Table::Question, 5, 58));
+    EXPECT_EQ(f.game.drawnRecord, 58);
+    EXPECT_EQ(f.questionText.caption(), builtIn().cell(Table::Question, 5, 58));
 }
 
 // The game screen's hook: the setting from the store, the packs from $XDG_DATA_HOME/qzr/questions.

@@ -135,27 +135,27 @@ TEST(SettingsAtLoad, PreviewCountsNothing) {
 
 TEST(SettingsAtLoad, EmptyStoreGivesTheOutOfTheBoxGame) {
     test::Board board;
-    FrmSrc& f = board.f();
-    EXPECT_EQ(f.options.qzr, 1); // Blinking
+    GameBoard& f = board.f();
+    EXPECT_EQ(f.options.revealStyle, 1); // Blinking
     EXPECT_EQ(f.backColor(), (Color{64, 64, 192}));
-    EXPECT_FALSE(f.Image9.visible());
+    EXPECT_FALSE(f.fiftyFiftyIcon.visible());
     EXPECT_EQ(f.contestant.rollMax, 173);
-    EXPECT_FALSE(f.Timer17.enabled());
-    EXPECT_EQ(f.lblStart.foreColor(), (Color{255, 128, 0}));
-    EXPECT_TRUE(f.Label27.visible());
+    EXPECT_FALSE(f.titleBlinkTimer.enabled());
+    EXPECT_EQ(f.startLabel.foreColor(), (Color{255, 128, 0}));
+    EXPECT_TRUE(f.clockLabel.visible());
 }
 
 TEST(SettingsAtLoad, UnconvertibleTextsKeepTheStartValues) {
     test::Board board({{"Background", "abc"}, {"FontColor", "x"}, {"Option", "zz"}, {"DateTime", "maybe"},
                        {"Lifelines", "?"}, {"TextBlinking", "on"}});
-    FrmSrc& f = board.f();
+    GameBoard& f = board.f();
     EXPECT_EQ(f.backColor(), (Color{224, 32, 64})); // 0 is Red
-    EXPECT_EQ(f.lblStart.foreColor(), (Color{255, 128, 255})); // 0 acts as combination 3
-    EXPECT_EQ(f.options.qzr, 0);                                       // Fast
-    EXPECT_FALSE(f.Label27.visible());
-    EXPECT_TRUE(f.Image9.visible()); // 0 is not 2: lifelines on
+    EXPECT_EQ(f.startLabel.foreColor(), (Color{255, 128, 255})); // 0 acts as combination 3
+    EXPECT_EQ(f.options.revealStyle, 0);                         // Fast
+    EXPECT_FALSE(f.clockLabel.visible());
+    EXPECT_TRUE(f.fiftyFiftyIcon.visible()); // 0 is not 2: lifelines on
     EXPECT_EQ(f.contestant.rollMax, 204);
-    EXPECT_FALSE(f.Timer17.enabled());
+    EXPECT_FALSE(f.titleBlinkTimer.enabled());
 }
 
 // The game reads "Option" as the options dialog does: 1 Fast, 2 Blinking, any other number show-like. A text that
@@ -168,14 +168,14 @@ TEST(SettingsAtLoad, GameTypeOfEveryStoredOption) {
                  {"2.4", 1}, {"abc", 0}, {"", 0}, {"70000", 0}};
     for (const auto& c : cases) {
         test::Board board({{"Option", c.text}});
-        EXPECT_EQ(board.f().options.qzr, c.qzr) << '"' << c.text << '"';
+        EXPECT_EQ(board.f().options.revealStyle, c.qzr) << '"' << c.text << '"';
     }
 }
 
 TEST(SettingsAtLoad, LifelinesZeroShowsTheIconsAndOptionThreeIsShowLike) {
     test::Board board({{"Lifelines", "0"}, {"Option", "3"}});
-    EXPECT_TRUE(board.f().Image11.visible());
-    EXPECT_EQ(board.f().options.qzr, 2);
+    EXPECT_TRUE(board.f().audiencePollIcon.visible());
+    EXPECT_EQ(board.f().options.revealStyle, 2);
 }
 
 } // namespace

@@ -104,17 +104,18 @@ private:
 
     void check(const std::string& after) {
         if (testing::Test::HasFatalFailure()) return; // one report is enough; the run stops at its next step
-        const FrmSrc& f = sim_.form();
+        const GameBoard& f = sim_.form();
         ASSERT_FALSE(sim_.screen().closed()) << where(after);
         ASSERT_GE(f.game.curLevel, 1) << where(after);
         ASSERT_LE(f.game.curLevel, 16) << where(after);
         // The contestant answers each question once: curLevel is the question shown, or one above once answered.
-        if (const int shown = std::atoi(f.lblQNo.caption().c_str()); shown > 0) {
+        if (const int shown = std::atoi(f.questionNo.caption().c_str()); shown > 0) {
             ASSERT_GE(f.game.curLevel, shown) << where(after);
             ASSERT_LE(f.game.curLevel, shown + 1) << where(after);
         }
-        if (f.Frame1.visible()) {
-            ASSERT_EQ(f.poll.adA + f.poll.adB + f.poll.adC + f.poll.add, 100) << "poll shown " << where(after);
+        if (f.pollPanel.visible()) {
+            ASSERT_EQ(f.poll.shareA + f.poll.shareB + f.poll.shareC + f.poll.shareD, 100)
+                << "poll shown " << where(after);
         }
         ASSERT_LT(sim_.now() - lastStart_, kStallMs) << "no new game for a quarter of an hour, " << where(after);
     }

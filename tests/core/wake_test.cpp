@@ -35,7 +35,7 @@ struct Watched {
             changes.push_back({now(), k.name() + "." + propName(c.prop) + "=" + sim::value(k, c.prop),
                                c.prop == Prop::Caption && !k.visible()});
         };
-        watcher.ticked = [this](const Timer& t) { otherTicked |= &t != &game->form().Timer19; };
+        watcher.ticked = [this](const Timer& t) { otherTicked |= &t != &game->form().clockTimer; };
         game = std::make_unique<GameScreen>(
             Services{store, random, clock, windows, Screen{}, "/usr/libexec/xscreensaver", "/usr/local/bin"}, false,
             watcher);
@@ -133,7 +133,7 @@ TEST(Wake, SkippedTicksShowWhatEveryTickWouldHaveShown) {
         for (const auto& [at, change, hidden] : ticking.changes)
             EXPECT_TRUE(at == 0 || woke.contains(at) || hidden) << what << ": slept through " << at << " " << change;
         EXPECT_EQ(sleeping.idleWakes, std::vector<int64_t>{}) << what;
-        EXPECT_FALSE(ticking.game->form().lblQNo.caption().empty()) << what << ": a game is under way";
+        EXPECT_FALSE(ticking.game->form().questionNo.caption().empty()) << what << ": a game is under way";
     }
 }
 
@@ -141,10 +141,10 @@ TEST(Wake, SkippedTicksShowWhatEveryTickWouldHaveShown) {
 TEST(Wake, ATickThatShowsOrHidesTheClockIsNeverSkipped) {
     for (const bool dateTime : {true, false}) {
         test::Board board({{"DateTime", dateTime ? "True" : "False"}});
-        board.f().Label27.setVisible(!dateTime); // by hand: the game itself never does it
+        board.f().clockLabel.setVisible(!dateTime); // by hand: the game itself never does it
         EXPECT_EQ(board.game->nextWake(), 500) << dateTime;
         board.advance(500);
-        EXPECT_EQ(board.f().Label27.visible(), dateTime);
+        EXPECT_EQ(board.f().clockLabel.visible(), dateTime);
     }
 }
 

@@ -26,7 +26,7 @@ TEST(QuestionPack, AHindiQuestionOnTheRealScreen) {
     std::vector<std::string> env = run.env(x);
     env.push_back("XDG_DATA_HOME=" + (run.dir / "data").string());
     Process qzr({QZR_BINARY, "/S"}, env, run.err());
-    // The question bar (lblQuestion's row at 1024x768) gets light text once the first game starts, 5 s in.
+    // The question bar (questionText's row at 1024x768) gets light text once the first game starts, 5 s in.
     auto questionText = [&] {
         return x.share(88, 436, 600, 30, [](int r, int g, int b) { return r > 100 && g > 100 && b > 200; });
     };

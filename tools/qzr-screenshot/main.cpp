@@ -22,7 +22,7 @@ std::optional<Condition> parseCondition(const std::string& text) {
     return Condition{text.substr(0, dot), text.substr(dot + 1, eq - dot - 1), text.substr(eq + 1)};
 }
 
-bool holds(const qzr::FrmSrc& f, const Condition& c) {
+bool holds(const qzr::GameBoard& f, const Condition& c) {
     const qzr::Control* control = f.find(c.control);
     if (!control) return false;
     for (qzr::Prop p : {qzr::Prop::Caption, qzr::Prop::Visible, qzr::Prop::Enabled, qzr::Prop::Picture,

@@ -197,7 +197,7 @@ void Simulation::runTo(int64_t ms) {
 }
 
 void Simulation::dump(std::ostream& out) {
-    const FrmSrc& f = screen_->form();
+    const GameBoard& f = screen_->form();
     out << "frmSrc.backcolor=" << color(f.backColor()) << '\n';
     for (const Control* c : f.controls())
         for (Prop p : {Prop::Caption, Prop::Visible, Prop::Enabled, Prop::Picture, Prop::ForeColor, Prop::BackColor,
@@ -208,17 +208,17 @@ void Simulation::dump(std::ostream& out) {
     auto v = [&out](const char* name, const auto& x) { out << "frmSrc." << name << '=' << x << '\n'; };
     v("isPreview", f.isPreview ? 1 : 0);
     v("curLevel", f.game.curLevel);
-    v("selAns", f.game.selAns);
-    v("drawnNo", f.game.drawnNo);
+    v("selAns", f.game.chosenLetter);
+    v("drawnNo", f.game.drawnRecord);
     v("mayWithdraw", f.game.mayWithdraw ? 1 : 0);
     v("hasWithdrawn", f.game.hasWithdrawn ? 1 : 0);
     v("blinkOn", f.game.blinkOn);
     v("blinkCount", f.game.blinkCount);
-    v("zxcv", f.game.zxcv);
+    v("zxcv", f.game.revealStep);
     v("lockTicks", f.game.lockTicks);
-    v("flip2", f.game.flip2);
-    v("celebTick", f.game.celebTick);
-    v("qzr", f.options.qzr);
+    v("flip2", f.game.answerBlinkPhase);
+    v("celebTick", f.game.celebrationStep);
+    v("qzr", f.options.revealStyle);
     v("fontColor", f.options.fontColor);
     v("background", f.options.background);
     v("lifelines", f.options.lifelines);
@@ -227,18 +227,18 @@ void Simulation::dump(std::ostream& out) {
     v("rollMax", f.contestant.rollMax);
     v("autoRoll", f.contestant.autoRoll);
     v("waitTicks", f.contestant.waitTicks);
-    v("ll", f.contestant.ll);
-    v("hostMsg1", f.host.hostMsg1);
-    v("hostMsg2", f.host.hostMsg2);
-    v("hostMsg3", f.host.hostMsg3);
-    v("adA", f.poll.adA);
-    v("adB", f.poll.adB);
-    v("adC", f.poll.adC);
-    v("add", f.poll.add);
-    v("Max1", f.poll.Max1);
-    v("Max1Chr", f.poll.Max1Chr);
-    v("Max2", f.poll.Max2);
-    v("Max2Chr", f.poll.Max2Chr);
+    v("ll", f.contestant.lifelinesLeft);
+    v("hostMsg1", f.host.line1);
+    v("hostMsg2", f.host.line2);
+    v("hostMsg3", f.host.line3);
+    v("adA", f.poll.shareA);
+    v("adB", f.poll.shareB);
+    v("adC", f.poll.shareC);
+    v("add", f.poll.shareD);
+    v("Max1", f.poll.leaderShare);
+    v("Max1Chr", f.poll.leaderLetter);
+    v("Max2", f.poll.runnerUpShare);
+    v("Max2Chr", f.poll.runnerUpLetter);
     v("moveCount", f.exitRule.moveCount);
     v("moveStart", f.exitRule.moveStart);
     out << "cursor.count=" << windows.cursorCount << '\n';

@@ -53,7 +53,7 @@ public:
     void dump(std::ostream& out);
 
     GameScreen& screen() { return *screen_; }
-    const FrmSrc& form() const { return screen_->form(); }
+    const GameBoard& form() const { return screen_->form(); }
     int64_t now() const { return screen_ ? screen_->now() : 0; }
     // Hear every tick after its handler has run, and every change of a control.
     std::function<void(const Timer&)> onTick;
