@@ -34,7 +34,7 @@ void drawHandle(QPainter& p) {
   wood.setColorAt(0.35, QColor(156, 96, 44));
   wood.setColorAt(1, QColor(52, 28, 10));
   p.setPen(Qt::NoPen);
-  p.setBrush(gradientBrush(p, wood, stick));
+  p.setBrush(QBrush(wood));
   p.drawPath(stick);
 
   // The iron ring that holds it to the wall, and the cup at the top.
@@ -42,7 +42,7 @@ void drawHandle(QPainter& p) {
   iron.setColorAt(0, QColor(60, 60, 70));
   iron.setColorAt(0.45, QColor(170, 170, 184));
   iron.setColorAt(1, QColor(44, 44, 52));
-  p.setBrush(gradientBrush(p, iron, QRectF(3.5, 27.5, 14, 30.5)));  // the ring, its stem and the cup
+  p.setBrush(QBrush(iron));  // the ring, its stem and the cup
   p.drawRoundedRect(QRectF(5.5, 48, 10, 3.2), 1.2, 1.2);
   p.drawRect(QRectF(9.6, 51, 1.8, 5));
   p.drawRoundedRect(QRectF(6, 55.5, 9, 2.2), 1, 1);
@@ -68,7 +68,9 @@ void drawTorch(QPainter& p, QSizeF size, int frame) {
   const qreal lift = 2.2 * qCos(2 * phase);
   const qreal flicker = 0.85 + 0.15 * qCos(phase + 1);
 
-  glow(p, QPointF(10.5, 17), 14 + lift, QColor(255, 140, 30, int(150 * flicker)));
+  const qreal reach = 14 + lift;
+  faded(p, flicker, QRectF(10.5 - reach, 17 - reach, 2 * reach, 2 * reach),
+        [&](QPainter& q) { glow(q, QPointF(10.5, 17), reach, QColor(255, 140, 30, 150)); });
   drawHandle(p);
 
   const qreal base = 28.5;
@@ -77,7 +79,7 @@ void drawTorch(QPainter& p, QSizeF size, int frame) {
   hot.setColorAt(0, QColor(255, 120, 20));
   hot.setColorAt(1, QColor(200, 24, 0));
   const QPainterPath outer = flame(10.5, base, 6.4, 10.5 + sway, 4 + lift);
-  p.setBrush(gradientBrush(p, hot, outer));
+  p.setBrush(QBrush(hot));
   p.drawPath(outer);
   // A side tongue that comes and goes.
   p.setBrush(QColor(240, 70, 10, 220));
@@ -103,7 +105,7 @@ void drawBackdrop(QPainter& p) {
   sky.setColorAt(0, QColor(24, 96, 126));
   sky.setColorAt(1, QColor(30, 18, 72));
   const QRectF all(0, 0, 400, 476);
-  p.fillRect(all, gradientBrush(p, sky, all));
+  p.fillRect(all, QBrush(sky));
   // Soft out-of-focus lights and a few floating code marks.
   const QColor tints[] = {QColor(120, 230, 255), QColor(255, 190, 120), QColor(200, 140, 255)};
   p.setPen(Qt::NoPen);
@@ -134,7 +136,7 @@ void drawShoulders(QPainter& p) {
   cloth.setColorAt(0, QColor(244, 150, 72));
   cloth.setColorAt(1, QColor(170, 80, 30));
   p.setPen(QPen(QColor(90, 36, 10), 3));
-  p.setBrush(gradientBrush(p, cloth, hoodie));
+  p.setBrush(QBrush(cloth));
   p.drawPath(hoodie);
   // The hood, gathered behind the neck.
   QPainterPath hood;
@@ -170,7 +172,7 @@ void drawFace(QPainter& p) {
   QRadialGradient face(QPointF(184, 180), 110);
   face.setColorAt(0, skin.lighter(108));
   face.setColorAt(1, shade);
-  p.setBrush(gradientBrush(p, face, QRectF(122, 116, 156, 168)));  // both ears and the face
+  p.setBrush(QBrush(face));  // both ears and the face
   p.setPen(QPen(QColor(110, 64, 40), 2));
   p.drawEllipse(QPointF(132, 206), 10, 16);
   p.drawEllipse(QPointF(268, 206), 10, 16);
@@ -191,7 +193,7 @@ void drawFace(QPainter& p) {
   dark.setColorAt(0, QColor(70, 48, 40));
   dark.setColorAt(1, QColor(30, 20, 18));
   p.setPen(Qt::NoPen);
-  p.setBrush(gradientBrush(p, dark, crop));
+  p.setBrush(QBrush(dark));
   p.drawPath(crop);
 
   // Glasses that catch the screen's light, and a small smile.
@@ -221,7 +223,7 @@ void drawHeadphones(QPainter& p) {
     shell.setColorAt(0, QColor(90, 230, 230));
     shell.setColorAt(1, QColor(20, 120, 140));
     p.setPen(QPen(QColor(16, 30, 40), 3));
-    p.setBrush(gradientBrush(p, shell, cup));
+    p.setBrush(QBrush(shell));
     p.drawRoundedRect(cup, 14, 14);
   }
 }
@@ -232,7 +234,7 @@ void drawLaptop(QPainter& p) {
   lid.setColorAt(1, QColor(150, 156, 170));
   p.setPen(QPen(QColor(70, 74, 90), 3));
   const QRectF laptop(96, 398, 208, 90);
-  p.setBrush(gradientBrush(p, lid, laptop));
+  p.setBrush(QBrush(lid));
   p.drawRoundedRect(laptop, 12, 12);
   glow(p, QPointF(200, 436), 34, QColor(120, 230, 255, 140));
   p.setPen(Qt::NoPen);

@@ -86,7 +86,7 @@ void drawBody(QPainter& p, const BarGeometry& g, BarFill fill) {
   body.setColorAt(0.76, t.deep);
   body.setColorAt(1.0, t.lower);
   p.setPen(Qt::NoPen);
-  p.setBrush(gradientBrush(p, body, hex));
+  p.setBrush(QBrush(body));
   p.drawPath(hex);
 
   // Gloss: a soft sheet of light over the upper third, clipped to the bar.
@@ -100,7 +100,7 @@ void drawBody(QPainter& p, const BarGeometry& g, BarFill fill) {
   sheet.addRoundedRect(QRectF(g.left + g.depth * 0.5, g.top + 2 * g.u, g.right - g.left - g.depth,
                               (g.bottom - g.top) * 0.4),
                        8 * g.u, 8 * g.u);
-  p.setBrush(gradientBrush(p, gloss, sheet));
+  p.setBrush(QBrush(gloss));
   p.drawPath(sheet);
   p.restore();
 }
@@ -117,7 +117,7 @@ void drawRim(QPainter& p, const BarGeometry& g) {
   metal.setColorAt(0.5, QColor(108, 162, 236));
   metal.setColorAt(1, QColor(196, 224, 255));
   const qreal width = std::max(3 * g.u, 0.8);  // mitred corners reach out as far as the pen is wide
-  p.setPen(QPen(gradientBrush(p, metal, hex, width), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  p.setPen(QPen(QBrush(metal), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
   p.drawPath(hex);
   p.setPen(QPen(QColor(240, 250, 255, 200), std::max(0.8 * g.u, 0.3), Qt::SolidLine, Qt::FlatCap,
                 Qt::MiterJoin));
@@ -142,7 +142,7 @@ void drawDiamond(QPainter& p, const BarGeometry& g) {
   fill.setColorAt(1, QColor(196, 80, 0));
   p.save();
   p.setPen(QPen(QColor(40, 16, 0, 200), std::max(0.9 * g.u, 0.3)));
-  p.setBrush(gradientBrush(p, fill, d));
+  p.setBrush(QBrush(fill));
   p.drawPath(d);
   p.restore();
 }

@@ -38,7 +38,7 @@ void drawArm(QPainter& p, int side, qreal raise) {
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(6, 6, 14), 30, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(sleeve);
-  p.setPen(QPen(gradientBrush(p, cloth, sleeve, 13), 26, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(QBrush(cloth), 26, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(sleeve);
   // Cuff and hand, a little beyond the end of the sleeve.
   const QPointF dir = (hand - elbow) / std::max(1.0, std::hypot(hand.x() - elbow.x(), hand.y() - elbow.y()));
@@ -49,7 +49,7 @@ void drawArm(QPainter& p, int side, qreal raise) {
   palm.setColorAt(0, skin);
   palm.setColorAt(1, skinShade);
   const QPointF palmCentre = hand + dir * 15;
-  p.setBrush(gradientBrush(p, palm, QRectF(palmCentre - QPointF(10.5, 10.5), QSizeF(21, 21))));
+  p.setBrush(QBrush(palm));
   p.setPen(QPen(QColor(120, 70, 50), 1.2));
   p.drawEllipse(palmCentre, 10.5, 10.5);
 }
@@ -79,7 +79,7 @@ void drawTorso(QPainter& p) {
   cloth.setColorAt(0, suitLight);
   cloth.setColorAt(1, suitDark);
   p.setPen(QPen(QColor(6, 6, 14), 2));
-  p.setBrush(gradientBrush(p, cloth, jacket));
+  p.setBrush(QBrush(cloth));
   p.drawPath(jacket);
 
   // Shirt and tie in the opening of the jacket.
@@ -107,7 +107,7 @@ void drawTorso(QPainter& p) {
   QLinearGradient silk(-8, 0, 8, 0);
   silk.setColorAt(0, tie.lighter(130));
   silk.setColorAt(1, tie.darker(140));
-  p.setBrush(gradientBrush(p, silk, knot.boundingRect() | blade.boundingRect()));
+  p.setBrush(QBrush(silk));
   p.drawPath(knot);
   p.drawPath(blade);
 
@@ -159,7 +159,7 @@ void drawHead(QPainter& p, qreal cheer) {
   QRadialGradient face(QPointF(-8, -200), 44);
   face.setColorAt(0, skin.lighter(106));
   face.setColorAt(1, skinShade);
-  p.setBrush(gradientBrush(p, face, QRectF(-33, -225, 66, 66)));  // both ears and the face
+  p.setBrush(QBrush(face));  // both ears and the face
   p.setPen(QPen(QColor(120, 70, 50), 1.2));
   p.drawEllipse(QPointF(-27, -188), 6, 9);
   p.drawEllipse(QPointF(27, -188), 6, 9);
@@ -177,7 +177,7 @@ void drawHead(QPainter& p, qreal cheer) {
   shine.setColorAt(0, hair.lighter(170));
   shine.setColorAt(1, hair);
   p.setPen(Qt::NoPen);
-  p.setBrush(gradientBrush(p, shine, cut));
+  p.setBrush(QBrush(shine));
   p.drawPath(cut);
   // Brows, eyes, a friendly smile that widens when he cheers.
   p.setPen(QPen(hair, 2.6, Qt::SolidLine, Qt::RoundCap));
@@ -231,7 +231,7 @@ void drawStudio(QPainter& p, QSizeF box, qreal beamSwing) {
   night.setColorAt(0.6, QColor(34, 16, 86));
   night.setColorAt(1, QColor(10, 6, 30));
   const QRectF all(0, 0, w, h);
-  p.fillRect(all, gradientBrush(p, night, all));
+  p.fillRect(all, QBrush(night));
 
   // The set's rings of light behind the host.
   const QPointF mid(w / 2, h * 0.5);
@@ -267,7 +267,7 @@ void drawStudio(QPainter& p, QSizeF box, qreal beamSwing) {
     fade.setColorAt(0.6, withAlpha(tint, 0.16));
     fade.setColorAt(1, withAlpha(tint, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(gradientBrush(p, fade, beam));
+    p.setBrush(QBrush(fade));
     p.drawPath(beam);
   }
 }
@@ -284,7 +284,7 @@ void drawSpotlight(QPainter& p, QSizeF box) {
   light.setColorAt(0, QColor(255, 246, 220, 120));
   light.setColorAt(1, QColor(255, 246, 220, 26));
   p.setPen(Qt::NoPen);
-  p.setBrush(gradientBrush(p, light, cone));
+  p.setBrush(QBrush(light));
   p.drawPath(cone);
   glow(p, QPointF(w / 2, 0), h * 0.22, QColor(255, 250, 230, 200));
 }
@@ -315,21 +315,29 @@ void drawConfetti(QPainter& p, QSizeF box, int frame, int layer) {
 
 void drawFirework(QPainter& p, QPointF centre, qreal radius, qreal fade, QColor colour) {
   if (fade <= 0) return;
-  glow(p, centre, radius * 0.8, withAlpha(colour, 0.45 * fade));
-  glow(p, centre, radius * 0.18, withAlpha(QColor(255, 255, 240), 0.9 * fade));
+  // Each glow and each trail is drawn at full strength and laid on at the burst's fade, on its own: the parts
+  // of a burst show over one another as they did before it faded.
+  const auto glowFaded = [&](qreal r, QColor c) {
+    faded(p, fade, QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r)),
+          [&](QPainter& q) { glow(q, centre, r, c); });
+  };
+  glowFaded(radius * 0.8, withAlpha(colour, 0.45));
+  glowFaded(radius * 0.18, withAlpha(QColor(255, 255, 240), 0.9));
   const int sparks = 22;
   for (int k = 0; k < sparks; ++k) {
     const qreal a = 2 * M_PI * k / sparks;
     const QPointF dir(qCos(a), qSin(a));
     const QPointF tip = centre + dir * radius + QPointF(0, radius * 0.12);  // sparks sag as they fall
-    QLinearGradient trail(centre + dir * radius * 0.45, tip);
-    trail.setColorAt(0, withAlpha(colour, 0));
-    trail.setColorAt(1, withAlpha(colour.lighter(130), fade));
     const QPointF from = centre + dir * radius * 0.45;
+    QLinearGradient trail(from, tip);
+    trail.setColorAt(0, withAlpha(colour, 0));
+    trail.setColorAt(1, colour.lighter(130));
     const qreal width = radius * 0.075;
     const QRectF line = QRectF(from, tip).normalized().adjusted(-width, -width, width, width);
-    p.setPen(QPen(gradientBrush(p, trail, line), width, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(from, tip);
+    faded(p, fade, line, [&](QPainter& q) {
+      q.setPen(QPen(QBrush(trail), width, Qt::SolidLine, Qt::RoundCap));
+      q.drawLine(from, tip);
+    });
     p.setPen(Qt::NoPen);
     p.setBrush(withAlpha(QColor(255, 255, 240), fade));
     p.drawEllipse(tip, radius * 0.05, radius * 0.05);
@@ -385,7 +393,8 @@ void drawCelebration(QPainter& p, QSizeF size, int frame) {
   p.scale(size.width() / box.width(), size.height() / box.height());
   drawStudio(p, box, swing);
   const qreal pulse = 0.75 + 0.25 * qSin(frame * 1.7);
-  glow(p, QPointF(320, 477), 300, QColor(255, 200, 80, int(150 * pulse)));
+  faded(p, pulse, QRectF(20, 177, 600, 600),
+        [](QPainter& q) { glow(q, QPointF(320, 477), 300, QColor(255, 200, 80, 150)); });
   drawSpotlight(p, box);
   drawFireworks(p, box, frame);
   drawConfetti(p, box, frame, 0);

@@ -20,7 +20,7 @@ void drawRaised(QPainter& p, const QPainterPath& symbol, qreal top, qreal bottom
   QLinearGradient face(0, top, 0, bottom);
   face.setColorAt(0, QColor(255, 255, 255));
   face.setColorAt(1, QColor(190, 214, 255));
-  p.setBrush(gradientBrush(p, face, symbol));
+  p.setBrush(QBrush(face));
   p.drawPath(symbol);
 }
 
@@ -88,7 +88,7 @@ void drawAudience(QPainter& p) {
   face.setColorAt(0, QColor(255, 255, 255));
   face.setColorAt(1, QColor(200, 222, 255));
   const QPainterPath figure = front.path();
-  p.setBrush(gradientBrush(p, face, figure));
+  p.setBrush(QBrush(face));
   p.drawPath(figure);
 }
 
@@ -125,7 +125,7 @@ void drawLifeline(QPainter& p, QSizeF size, Ground ground, Lifeline which, bool 
   body.setColorAt(0.7, used ? QColor(16, 18, 36) : QColor(14, 24, 80));
   body.setColorAt(1, used ? QColor(6, 6, 14) : QColor(4, 8, 36));
   p.setPen(Qt::NoPen);
-  p.setBrush(gradientBrush(p, body, oval));
+  p.setBrush(QBrush(body));
   p.drawEllipse(oval);
 
   QLinearGradient gloss(0, oval.top(), 0, oval.center().y());
@@ -133,7 +133,7 @@ void drawLifeline(QPainter& p, QSizeF size, Ground ground, Lifeline which, bool 
   gloss.setColorAt(1, QColor(255, 255, 255, 0));
   const QRectF sheet(oval.left() + oval.width() * 0.12, oval.top() + oval.height() * 0.05, oval.width() * 0.76,
                      oval.height() * 0.48);
-  p.setBrush(gradientBrush(p, gloss, sheet));
+  p.setBrush(QBrush(gloss));
   p.drawEllipse(sheet);
 
   QLinearGradient metal(0, oval.top(), 0, oval.bottom());
@@ -141,7 +141,7 @@ void drawLifeline(QPainter& p, QSizeF size, Ground ground, Lifeline which, bool 
   metal.setColorAt(0.5, QColor(108, 162, 236));
   metal.setColorAt(1, QColor(196, 224, 255));
   const qreal rim = std::max(2.4 * u, 0.7);
-  p.setPen(QPen(gradientBrush(p, metal, oval.adjusted(-rim, -rim, rim, rim)), rim));
+  p.setPen(QPen(QBrush(metal), rim));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(oval);
 

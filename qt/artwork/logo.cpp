@@ -42,7 +42,7 @@ void drawRays(QPainter& p) {
   QRadialGradient fade(centre, 128);
   fade.setColorAt(0.7, QColor(255, 214, 110, 200));
   fade.setColorAt(1.0, QColor(255, 214, 110, 0));
-  p.setBrush(gradientBrush(p, fade, QRectF(centre - QPointF(128, 128), QSizeF(256, 256))));
+  p.setBrush(QBrush(fade));
   const int rays = 32;
   for (int i = 0; i < rays; ++i) {
     const qreal a = 2 * M_PI * i / rays;
@@ -63,7 +63,7 @@ void drawDisc(QPainter& p) {
   night.setColorAt(0.55, QColor(30, 18, 104));
   night.setColorAt(1, QColor(6, 4, 36));
   p.setPen(Qt::NoPen);
-  p.setBrush(gradientBrush(p, night, QRectF(centre - QPointF(90, 90), QSizeF(180, 180))));
+  p.setBrush(QBrush(night));
   p.drawEllipse(centre, 90, 90);
 
   // Faint orbits of light crossing the disc.
@@ -90,7 +90,7 @@ void drawDisc(QPainter& p) {
     QRadialGradient bead(c - QPointF(r * 0.4, r * 0.4), r * 1.4);
     bead.setColorAt(0, QColor(255, 250, 220));
     bead.setColorAt(1, QColor(214, 150, 30));
-    p.setBrush(gradientBrush(p, bead, QRectF(c - QPointF(r, r), QSizeF(2 * r, 2 * r))));
+    p.setBrush(QBrush(bead));
     p.drawEllipse(c, r, r);
   }
 }
@@ -111,7 +111,7 @@ void drawLegend(QPainter& p) {
   gold.setColorAt(0.62, QColor(196, 126, 12));
   gold.setColorAt(0.66, QColor(255, 214, 90));
   gold.setColorAt(1, QColor(176, 110, 10));
-  p.setBrush(gradientBrush(p, gold, all));
+  p.setBrush(QBrush(gold));
   p.setPen(QPen(QColor(90, 50, 0), 1.2));
   p.drawPath(all);
 }
@@ -128,7 +128,7 @@ void drawLogo(QPainter& p, QSizeF size, Ground ground) {
   // Outer gold ring with a dark groove, then the disc inside.
   p.setPen(Qt::NoPen);
   const QPainterPath gold = ring(104, 90);
-  p.setBrush(gradientBrush(p, goldMetal(), gold.boundingRect()));
+  p.setBrush(QBrush(goldMetal()));
   p.drawPath(gold);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(90, 52, 0, 180), 1.4));
@@ -147,7 +147,7 @@ void drawLogo(QPainter& p, QSizeF size, Ground ground) {
   sheen.setColorAt(0, QColor(255, 255, 255, 70));
   sheen.setColorAt(1, QColor(255, 255, 255, 0));
   p.setPen(Qt::NoPen);
-  p.setBrush(gradientBrush(p, sheen, QRectF(76, 42, 130, 76)));
+  p.setBrush(QBrush(sheen));
   p.drawEllipse(QRectF(76, 42, 130, 76));
   p.setBrush(QColor(255, 255, 240));
   p.drawPath(sparkle(QPointF(214, 62), 13));

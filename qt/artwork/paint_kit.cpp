@@ -1,8 +1,9 @@
-// Painting helpers shared by every picture: grounds, fitting, colour mixing, text paths, glows.
+// Painting helpers shared by every picture: grounds, fitting, colour mixing, text paths, glows, fades.
 #include "paint_kit.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QRadialGradient>
 #include <algorithm>
 #include <cstdint>
@@ -87,10 +88,36 @@ void glow(QPainter& p, QPointF centre, qreal radius, QColor colour) {
   g.setColorAt(1, withAlpha(colour, 0));
   p.save();
   p.setPen(Qt::NoPen);
-  QPainterPath disc;
-  disc.addEllipse(centre, radius, radius);
-  p.setBrush(gradientBrush(p, g, disc));
+  p.setBrush(QBrush(g));
   p.drawEllipse(centre, radius, radius);
+  p.restore();
+}
+
+void faded(QPainter& p, qreal opacity, const QRectF& area, const std::function<void(QPainter&)>& draw) {
+  if (opacity <= 0) return;
+  if (opacity >= 1) {
+    p.save();
+    draw(p);
+    p.restore();
+    return;
+  }
+  // The layer covers the device's pixels that `area` meets, and no more: a picture is drawn a band of a few
+  // rows at a time, and most of a burst of fireworks lies outside any one band.
+  const QTransform toDevice = p.combinedTransform();
+  QRect pixels = toDevice.mapRect(area).toAlignedRect().adjusted(-1, -1, 1, 1);
+  if (const QPaintDevice* device = p.device()) pixels &= QRect(0, 0, device->width(), device->height());
+  if (pixels.isEmpty()) return;
+  QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  QPainter q(&layer);
+  q.setRenderHints(p.renderHints());
+  q.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+  draw(q);
+  q.end();
+  p.save();
+  p.resetTransform();
+  p.setOpacity(p.opacity() * opacity);
+  p.drawImage(pixels.topLeft(), layer);
   p.restore();
 }
 

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace art {
@@ -59,15 +60,12 @@ private:
   Qt::FillRule fillRule_;
 };
 
-// A brush that paints `gradient` wherever the painter, as it stands now, fills within `area` (in the
-// painter's own coordinates): the gradient's colours worked out here for those pixels alone and handed to the
-// painter as an image placed pixel for pixel. Qt keeps a colour table of 12 KiB for every gradient it has
-// filled with, up to sixty of them for the rest of the run, while a picture here is drawn once and kept; with
-// this brush nothing stays behind. Linear and centred radial gradients that pad, and conical ones, are made
-// here; any other kind is handed to Qt as it is. The brush is for the painter's present transform only.
-QBrush gradientBrush(const QPainter& p, const QGradient& gradient, const QRectF& area);
-// The same for the pixels of `shape`, or of a pen `reach` wide on each side of its outline.
-QBrush gradientBrush(const QPainter& p, const QGradient& gradient, const QPainterPath& shape, qreal reach = 0);
+// Draws what `draw` draws at full strength into an image of its own and lays that over the picture at
+// `opacity` (on top of the painter's own). A part that fades is drawn this way: Qt keeps a colour table for each
+// gradient's stops and the painter's opacity at the time, so gradients drawn at every step of a fade would each
+// leave a table behind, where the same gradients at full strength leave one. `area` bounds what is drawn, in the
+// painter's coordinates; each part whose pieces must not show through one another gets a call of its own.
+void faded(QPainter& p, qreal opacity, const QRectF& area, const std::function<void(QPainter&)>& draw);
 
 // A soft round glow: colour at the centre fading to nothing at `radius`.
 void glow(QPainter& p, QPointF centre, qreal radius, QColor colour);

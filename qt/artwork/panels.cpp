@@ -48,13 +48,13 @@ void drawGreyPanel(QPainter& p, QSizeF size) {
   body.setColorAt(0.08, QColor(96, 96, 104));
   body.setColorAt(0.5, QColor(58, 58, 64));
   body.setColorAt(1, QColor(26, 26, 30));
-  p.fillRect(r, gradientBrush(p, body, r));
+  p.fillRect(r, QBrush(body));
 
   QLinearGradient sheen(0, 0, 0, size.height() * 0.45);
   sheen.setColorAt(0, QColor(255, 255, 255, 46));
   sheen.setColorAt(1, QColor(255, 255, 255, 0));
   const QRectF top(0, 0, size.width(), size.height() * 0.45);
-  p.fillRect(top, gradientBrush(p, sheen, top));
+  p.fillRect(top, QBrush(sheen));
 
   p.setBrush(Qt::NoBrush);
   const qreal line = std::max(1.5 * u, 0.5);
@@ -82,7 +82,7 @@ void drawGreenTelephone(QPainter& p, QSizeF size) {
   base.cubicTo(74, 44, 26, 44, 23, 50);
   base.closeSubpath();
   p.setPen(QPen(outline, 2.2));
-  p.setBrush(gradientBrush(p, greenBody(44, 90), base.boundingRect()));
+  p.setBrush(QBrush(greenBody(44, 90)));
   p.drawPath(base);
 
   // The rotary dial.
@@ -90,7 +90,7 @@ void drawGreenTelephone(QPainter& p, QSizeF size) {
   QRadialGradient face(dial - QPointF(4, 4), 18);
   face.setColorAt(0, QColor(250, 255, 246));
   face.setColorAt(1, QColor(176, 226, 176));
-  p.setBrush(gradientBrush(p, face, QRectF(dial - QPointF(14, 14), QSizeF(28, 28))));
+  p.setBrush(QBrush(face));
   p.setPen(QPen(outline, 1.6));
   p.drawEllipse(dial, 14, 14);
   p.setPen(Qt::NoPen);
@@ -105,7 +105,7 @@ void drawGreenTelephone(QPainter& p, QSizeF size) {
   static const KeptPath handset(restingHandset());
   p.setPen(QPen(outline, 2.2));
   const QPainterPath handsetPath = handset.path();
-  p.setBrush(gradientBrush(p, greenBody(14, 46), handsetPath.boundingRect()));
+  p.setBrush(QBrush(greenBody(14, 46)));
   p.drawPath(handsetPath);
 
   // A highlight along the grip.

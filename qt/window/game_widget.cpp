@@ -92,12 +92,8 @@ void GameWidget::settle() {
     QImage* shown = shownImage();
     if (!shown) return update(area);
     // The boxes painted afresh, a band at a time, and compared with what the window shows: a caption whose
-    // last digit changed repaints that digit. The changed pixels go on screen at once where the window can take
-    // them so; else, and once a change has sent more than the socket takes without blocking, they go into the
-    // backing store, which shows them through its shared memory at the end. Painted once either way.
-    constexpr qint64 kBandBytes = 64 * 1024, kSentBytes = 128 * 1024;
-    qint64 sent = 0;
-    QRegion stored;
+    // last digit changed repaints that digit. The presenter takes the changed pixels to the screen.
+    constexpr qint64 kBandBytes = 64 * 1024;
     // One buffer for every band: a box of another size is not a fresh allocation, page faults and all.
     if (!bandBytes_) bandBytes_ = std::make_unique<uchar[]>(kBandBytes);
     for (const QRect& box : area) {
@@ -118,19 +114,10 @@ void GameWidget::settle() {
                                                 shown->format())
                                        : QImage();
             const QImage& band = shorter.isNull() ? bands : shorter;
-            const QRegion changed = joined(changedPixels(*shown, band, part.topLeft()), 1.3);
-            qint64 bytes = 0;
-            for (const QRect& r : changed) bytes += qint64(r.width()) * r.height() * 4;
-            sent += bytes;
-            if (sent <= kSentBytes && present_.present(*shown, band, part.topLeft(), changed)) continue;
-            if (DirectPresent::copy(*shown, band, part.topLeft(), changed))
-                stored += changed;
-            else
-                update(changed);
+            presenter_->present(*shown, band, part.topLeft(), joined(changedPixels(*shown, band, part.topLeft()), 1.3));
         }
     }
-    present_.flush();
-    if (!stored.isEmpty()) backingStore()->flush(stored, windowHandle());
+    presenter_->finish();
 }
 
 const Control* GameWidget::controlAt(QPointF pos) const {

@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "painting/direct_present.h"
 #include "painting/first_pictures.h"
+#include "painting/presenter.h"
 #include "window/real_time_driver.h"
 #include "screen/game_screen.h"
 #include "painting/screen_painter.h"
@@ -51,7 +51,7 @@ private:
     ScreenPainter painter_;
     RealTimeDriver driver_;
     FirstPictures firstPictures_;
-    DirectPresent present_{*this};
+    std::unique_ptr<Presenter> presenter_ = makePresenter(*this); // the way its changes reach the screen
     const Control* pressed_ = nullptr;
     bool takesInput_ = true;
     bool painted_ = false;

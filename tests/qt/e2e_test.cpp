@@ -52,17 +52,28 @@ TEST(EndToEnd, FullScreenOn1024x768ShowsTheBlueThemeAndEndsOnAKey) { expectBlueS
 
 TEST(EndToEnd, FullScreenOn1920x1080ShowsTheBlueThemeAndEndsOnAKey) { expectBlueScreen(1920, 1080); }
 
+// The program's environment with `extra` added.
+std::vector<std::string> withEnv(std::vector<std::string> env, const std::vector<std::string>& extra) {
+    env.insert(env.end(), extra.begin(), extra.end());
+    return env;
+}
+
+// Qt's own way to the screen (the backing store), as a platform without the direct X11 put has it.
+const std::vector<std::string> kQtsWay = {"QZR_PRESENT=qt"};
+
 // The texts follow the first frame at once and each picture as soon as it is made; after that, while nothing
 // else moves (before the first game, between the contestant's steps), the clock's ticks reach the screen and
 // touch nothing else.
-TEST(EndToEnd, ThePicturesFollowTheFirstFrameAndTheClockTicksAlone) {
+void expectTheClockToTickAlone(const std::string& name, const std::vector<std::string>& extraEnv) {
     constexpr int kWidth = 1024, kHeight = 768;
     XServer x(kWidth, kHeight);
     ASSERT_TRUE(x.ok());
-    TestRun run("clock");
-    Process qzr({QZR_BINARY, "/S"}, run.env(x), run.err());
+    TestRun run(name);
+    Process qzr({QZR_BINARY, "/S"}, withEnv(run.env(x), extraEnv), run.err());
     auto dark = [](int r, int g, int b) { return r + g + b < 60; }; // the black bars of the question panel
-    ASSERT_TRUE(eventually([&] { return x.share(0, 0, kWidth, kHeight, dark) > 0.05; }, 10s)) << run.errText();
+    ASSERT_TRUE(eventually([&] { return x.share(0, 0, kWidth, kHeight, dark) > 0.05 && x.share(64, 64, 192) > 0.4; },
+                           10s))
+        << run.errText();
     // Screens 1.1 s apart for six seconds: at least one pair differs in the clock alone (the first pairs may
     // still see pictures arrive, a later one the first game start).
     const auto start = std::chrono::steady_clock::now();
@@ -83,15 +94,21 @@ TEST(EndToEnd, ThePicturesFollowTheFirstFrameAndTheClockTicksAlone) {
     EXPECT_EQ(qzr.wait(2s), 0) << run.errText();
 }
 
+TEST(EndToEnd, ThePicturesFollowTheFirstFrameAndTheClockTicksAlone) { expectTheClockToTickAlone("clock", {}); }
+
+TEST(EndToEnd, ThroughQtsOwnWayThePicturesFollowAndTheClockTicksAlone) {
+    expectTheClockToTickAlone("clock-qt", kQtsWay);
+}
+
 // What a game's start shows at once (the question and the four answers, more than the socket takes in one go)
 // is on the screen as it stands in the window's own memory: the window unmapped and mapped again, which has it
 // drawn anew from that memory, shows nothing else but maybe another second on the clock.
-TEST(EndToEnd, ALargeChangeReachesTheScreenWhole) {
+void expectALargeChangeWhole(const std::string& name, const std::vector<std::string>& extraEnv) {
     constexpr int kWidth = 1920, kHeight = 1080;
     XServer x(kWidth, kHeight);
     ASSERT_TRUE(x.ok());
-    TestRun run("large");
-    Process qzr({QZR_BINARY, "/S"}, run.env(x), run.err());
+    TestRun run(name);
+    Process qzr({QZR_BINARY, "/S"}, withEnv(run.env(x), extraEnv), run.err());
     unsigned long window = 0;
     ASSERT_TRUE(eventually([&] { return (window = x.findWindow(kGameTitle)) != 0 && x.share(64, 64, 192) > 0.4; }, 10s));
     std::this_thread::sleep_for(6s); // the first game starts five seconds after load
@@ -114,11 +131,15 @@ TEST(EndToEnd, ALargeChangeReachesTheScreenWhole) {
         same = !outsideTheClock(before, after);
     }
     ASSERT_TRUE(same.has_value()) << "the game never rested";
-    if (!*same) x.save(run.dir.string() + "/../qzr-e2e-large-failure.ppm");
+    if (!*same) x.save(run.dir.string() + "/../qzr-e2e-" + name + "-failure.ppm");
     EXPECT_TRUE(*same) << "the screen differed from the window's memory";
     qzr.signal(SIGTERM);
     EXPECT_NE(qzr.wait(2s), -1) << run.errText();
 }
+
+TEST(EndToEnd, ALargeChangeReachesTheScreenWhole) { expectALargeChangeWhole("large", {}); }
+
+TEST(EndToEnd, ThroughQtsOwnWayALargeChangeReachesTheScreenWhole) { expectALargeChangeWhole("large-qt", kQtsWay); }
 
 TEST(EndToEnd, AClickOnExitEndsTheSaver) {
     XServer x(1024, 768);

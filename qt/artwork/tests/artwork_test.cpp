@@ -233,114 +233,75 @@ int largestDifference(const QImage& a, const QImage& b) {
   return most;
 }
 
-// The drawings' own gradient brush paints what Qt's gradient paints, under any transform, on a band of a
-// picture, through a pen, at part opacity, made for a rectangle or for the path it fills; a gradient it does not
-// make (a radial one with its focal point off the centre) is Qt's.
-TEST(Artwork, GradientBrushPaintsWhatQtsGradientPaints) {
-  QLinearGradient down(0, 10, 0, 90);
-  down.setColorAt(0, QColor(250, 210, 60));
-  down.setColorAt(1, QColor(120, 40, 0));
-  QLinearGradient sideways(12, 0, 80, 0);
-  sideways.setColorAt(0, QColor(80, 44, 16));
-  sideways.setColorAt(0.35, QColor(156, 96, 44));
-  sideways.setColorAt(1, QColor(52, 28, 10));
-  QLinearGradient slant(QPointF(-30, 5), QPointF(70, 60));
-  slant.setColorAt(0, QColor(120, 170, 255, 150));
-  slant.setColorAt(0.6, QColor(120, 170, 255, 40));
-  slant.setColorAt(1, QColor(120, 170, 255, 0));
-  QRadialGradient glowing(QPointF(50, 40), 45);
-  glowing.setColorAt(0, QColor(255, 200, 80, 200));
-  glowing.setColorAt(0.4, QColor(255, 200, 80, 90));
-  glowing.setColorAt(1, QColor(255, 200, 80, 0));
-  QConicalGradient turning(QPointF(45, 40), 60);
-  for (int i = 0; i <= 8; ++i) turning.setColorAt(i / 8.0, i % 2 ? QColor(168, 110, 16) : QColor(255, 240, 170));
-  QRadialGradient face(QPointF(30, 30), 50);
-  face.setColorAt(0, QColor(255, 224, 190));
-  face.setColorAt(0.7, QColor(226, 170, 130));
-  face.setColorAt(1, QColor(170, 110, 84));
-
+// A part drawn at full strength and laid on at part opacity looks as it did drawn at that alpha, the parts of a
+// burst apart, on a whole picture or on a band of it; nothing of it shows outside its area or at no opacity.
+TEST(Artwork, AFadedPartLooksAsItDidDrawnAtThatAlpha) {
+  const QColor colour(255, 90, 160);
+  QLinearGradient trail(QPointF(20, 30), QPointF(90, 70));
+  trail.setColorAt(0, art::withAlpha(colour, 0));
+  trail.setColorAt(1, colour);
+  const auto drawAt = [&](QPainter& p, qreal alpha) {
+    art::glow(p, QPointF(60, 50), 40, art::withAlpha(colour, 0.45 * alpha));
+    QLinearGradient t = trail;
+    t.setColorAt(1, art::withAlpha(colour, alpha));
+    p.setPen(QPen(QBrush(t), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(20, 30), QPointF(90, 70));
+  };
+  const auto drawFaded = [&](QPainter& p, qreal fade) {
+    art::faded(p, fade, QRectF(20, 10, 80, 80), [&](QPainter& q) {
+      art::glow(q, QPointF(60, 50), 40, art::withAlpha(colour, 0.45));
+    });
+    art::faded(p, fade, QRectF(14, 24, 82, 52), [&](QPainter& q) {
+      q.setPen(QPen(QBrush(trail), 6, Qt::SolidLine, Qt::RoundCap));
+      q.drawLine(QPointF(20, 30), QPointF(90, 70));
+    });
+  };
   const struct Case {
     const char* what;
-    const QGradient* gradient;
+    qreal fade;
     QTransform transform;
     int bandTop;  // the picture's row at the top of the image: a band of 16 rows, or the whole (-1)
-    enum { Ellipse, Pen, Rect, Beam, Stroke } fill;  // the last two made for the path, not its bounds
-    qreal opacity;
-    int within = 1;  // levels of any channel
   } cases[] = {
-      {"linear, plain", &down, {}, -1, Case::Ellipse, 1},
-      {"linear across, scaled, on a band", &sideways, QTransform().scale(1.5, 2.5), 16, Case::Ellipse, 1},
-      {"linear, several stops fading, scaled and turned", &slant, QTransform().scale(1.7, 1.3).rotate(25), -1,
-       Case::Ellipse, 1},
-      {"radial glow, moved and scaled", &glowing, QTransform::fromTranslate(7.3, -4.6).scale(1.4, 1.4), -1,
-       Case::Ellipse, 1},
-      {"radial, stretched", &face, QTransform().scale(2.2, 0.9), -1, Case::Ellipse, 1},
-      {"radial on a band", &glowing, QTransform().scale(1.5, 1.5), 48, Case::Ellipse, 1},
-      {"linear on a band", &slant, QTransform().scale(1.2, 1.2), 32, Case::Ellipse, 1},
-      {"linear through a pen", &down, QTransform().scale(1.3, 1.3), -1, Case::Pen, 1},
-      {"linear filling a rectangle, scaled, on a band", &slant, QTransform().scale(1.6, 1.6), 64, Case::Rect, 1},
-      {"radial at part opacity", &face, {}, -1, Case::Ellipse, 0.55},
-      // Qt works out the turn about the centre by its own formula: two levels, near the centre.
-      {"conical, turned", &turning, QTransform().rotate(-20).scale(1.2, 1.2), -1, Case::Ellipse, 1, 2},
-      {"conical on a band", &turning, QTransform().scale(1.4, 1.4), 40, Case::Rect, 1, 2},
-      {"linear over a slanting beam, turned, on a band", &slant, QTransform().rotate(8).scale(1.3, 1.3), 48,
-       Case::Beam, 1},
-      {"radial over a slanting beam on a band", &glowing, QTransform().scale(1.2, 1.2), 24, Case::Beam, 1},
-      {"linear along a wide bent line on a band", &down, QTransform().scale(1.4, 1.4), 56, Case::Stroke, 1},
+      {"whole, plain", 0.62, {}, -1},
+      {"whole, scaled", 0.24, QTransform().scale(1.6, 1.3), -1},
+      {"band, scaled", 0.62, QTransform().scale(1.4, 1.4), 48},
+      {"band through the glow's edge", 0.5, {}, 80},
+      {"at full strength", 1, QTransform().scale(1.2, 1.2), 16},
   };
-  const QSize picture(160, 128);
-  const QRectF shape(8, 6, 90, 70);
+  const QSize picture(160, 140);
   for (const auto& c : cases) {
-    QImage byQt, byBrush;
-    for (const bool ours : {false, true}) {
-      const int rows = c.bandTop < 0 ? picture.height() : 16;
-      QImage image(picture.width(), rows, QImage::Format_ARGB32_Premultiplied);
+    QImage images[2];
+    for (const bool fade : {false, true}) {
+      QImage image(picture.width(), c.bandTop < 0 ? picture.height() : 16, QImage::Format_ARGB32_Premultiplied);
       image.fill(QColor(20, 30, 60));
       QPainter p(&image);
       p.setRenderHint(QPainter::Antialiasing);
       p.translate(0, -std::max(c.bandTop, 0));
       p.setTransform(c.transform, true);
-      p.setOpacity(c.opacity);
-      const QRectF area = shape.adjusted(-4, -4, 4, 4);
-      QPainterPath beam(QPointF(0, 0));  // from the top left corner down to the right, widening
-      beam.lineTo(QPointF(100, 80));
-      beam.lineTo(QPointF(70, 95));
-      beam.closeSubpath();
-      QPainterPath bent(shape.topLeft());
-      bent.lineTo(shape.center() + QPointF(20, 0));
-      bent.lineTo(shape.bottomLeft());
-      const QBrush brush = !ours                   ? QBrush(*c.gradient)
-                           : c.fill == Case::Beam   ? art::gradientBrush(p, *c.gradient, beam)
-                           : c.fill == Case::Stroke ? art::gradientBrush(p, *c.gradient, bent, 6)
-                                                    : art::gradientBrush(p, *c.gradient, area);
-      if (c.fill == Case::Beam) {
-        p.setPen(Qt::NoPen);
-        p.fillPath(beam, brush);
-      } else if (c.fill == Case::Stroke) {
-        p.strokePath(bent, QPen(brush, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      } else if (c.fill == Case::Pen) {
-        p.setPen(QPen(brush, 7, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(shape.topLeft(), shape.bottomRight());
-      } else if (c.fill == Case::Rect) {
-        p.fillRect(shape, brush);
-      } else {
-        p.setPen(Qt::NoPen);
-        p.setBrush(brush);
-        p.drawEllipse(shape);
-      }
+      fade ? drawFaded(p, c.fade) : drawAt(p, c.fade);
       p.end();
-      (ours ? byBrush : byQt) = image;
+      images[fade] = image;
     }
-    EXPECT_NE(byQt, QImage(byQt.size(), byQt.format())) << c.what;
-    EXPECT_LE(largestDifference(byQt, byBrush), c.within) << c.what;
+    QImage ground(images[0].size(), images[0].format());
+    ground.fill(QColor(20, 30, 60));
+    EXPECT_NE(images[0], ground) << c.what;
+    // Rounded twice, in the layer's premultiplied colours and again as they are laid on: a few levels.
+    EXPECT_LE(largestDifference(images[0], images[1]), 3) << c.what;
   }
 
-  QRadialGradient offCentre(QPointF(50, 50), 30, QPointF(40, 45));
-  QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+  QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+  const QImage black = image;
   QPainter p(&image);
-  EXPECT_EQ(art::gradientBrush(p, offCentre, QRectF(0, 0, 32, 32)).style(), Qt::RadialGradientPattern);
-  // Drawn nowhere on the image: nothing is made.
-  EXPECT_EQ(art::gradientBrush(p, down, QRectF(100, 100, 20, 20)).style(), Qt::NoBrush);
+  const auto fill = [](QPainter& q) { q.fillRect(QRectF(0, 0, 64, 64), Qt::white); };
+  art::faded(p, 0, QRectF(0, 0, 64, 64), fill);
+  EXPECT_EQ(image, black) << "no opacity";
+  art::faded(p, 0.5, QRectF(100, 100, 20, 20), fill);
+  EXPECT_EQ(image, black) << "off the image";
+  art::faded(p, 0.5, QRectF(8, 8, 16, 16), fill);
+  p.end();
+  EXPECT_NEAR(qGray(image.pixel(16, 16)), 128, 1) << "half of white over black";
+  EXPECT_EQ(image.pixel(40, 40), black.pixel(40, 40)) << "outside its area";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Pixels written into the backing store row by row and sent with xcb_put_image in pieces the server takes.
-#include "painting/direct_present.h"
+#include "painting/x11_put_presenter.h"
 
 #include <cstring>
 #include <vector>
@@ -14,16 +14,19 @@ namespace qzr::gui {
 namespace {
 // The part of a request a put may fill: well inside the 256 KiB every X server takes without big requests.
 constexpr int kPieceBytes = 64 * 1024;
+// What a change may put before the rest goes through the backing store: about what the socket takes without
+// blocking. A new question and its answers are more.
+constexpr qint64 kSentBytes = 128 * 1024;
 } // namespace
 
-DirectPresent::~DirectPresent() {
+X11PutPresenter::~X11PutPresenter() {
     if (connection_ && gc_) {
         xcb_free_gc(connection_, gc_);
         xcb_flush(connection_);
     }
 }
 
-bool DirectPresent::ready(const QImage& shown) {
+bool X11PutPresenter::ready(const QImage& shown) {
     if (!connection_) {
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         if (!x11 || !x11->connection()) return false;
@@ -52,39 +55,24 @@ bool DirectPresent::ready(const QImage& shown) {
     return gc_ && ((depth_ == 24 && opaque) || (depth_ == 32 && premultiplied));
 }
 
-bool DirectPresent::present(QImage& shown, const QImage& fresh, QPoint at, const QRegion& region) {
-    if (region.isEmpty()) return true;
-    if (fresh.format() != shown.format() || !ready(shown)) return false;
-    for (const QRect& r : region) {
-        const QRect rect = copyRect(shown, fresh, at, r);
+void X11PutPresenter::present(QImage& shown, const QImage& band, QPoint at, const QRegion& changed) {
+    if (changed.isEmpty()) return;
+    for (const QRect& r : changed) sent_ += qint64(r.width()) * r.height() * 4;
+    if (sent_ > kSentBytes || band.format() != shown.format() || !ready(shown))
+        return qt_.present(shown, band, at, changed);
+    for (const QRect& r : changed) {
+        const QRect rect = BackingStorePresenter::copyRect(shown, band, at, r);
         if (!rect.isEmpty()) send(shown, rect);
     }
-    return true;
 }
 
-bool DirectPresent::copy(QImage& shown, const QImage& fresh, QPoint at, const QRegion& region) {
-    if (fresh.format() != shown.format()) return false;
-    for (const QRect& r : region) copyRect(shown, fresh, at, r);
-    return true;
-}
-
-QRect DirectPresent::copyRect(QImage& shown, const QImage& fresh, QPoint at, const QRect& r) {
-    const QRect rect = r & shown.rect() & QRect(at, fresh.size());
-    if (rect.isEmpty()) return rect;
-    // Written in place: scanLine() would detach a shared image from the memory the backing store owns.
-    uchar* const base = const_cast<uchar*>(shown.constBits());
-    const qsizetype rowBytes = qsizetype(rect.width()) * 4;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        std::memcpy(base + y * shown.bytesPerLine() + qsizetype(rect.left()) * 4,
-                    fresh.constScanLine(y - at.y()) + qsizetype(rect.left() - at.x()) * 4, rowBytes);
-    return rect;
-}
-
-void DirectPresent::flush() {
+void X11PutPresenter::finish() {
     if (connection_) xcb_flush(connection_);
+    sent_ = 0;
+    qt_.finish();
 }
 
-void DirectPresent::send(const QImage& shown, const QRect& rect) {
+void X11PutPresenter::send(const QImage& shown, const QRect& rect) {
     const int rowBytes = rect.width() * 4;
     const int rows = std::max(1, kPieceBytes / rowBytes);
     std::vector<uint8_t> piece;
