@@ -1,5 +1,4 @@
 // qzr: the screen saver program. The command line picks the run mode; the core does the rest.
-#include <malloc.h>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "saver/hack_options.h"
 #include "saver/startup.h"
 #include "system/ini_settings_store.h"
+#include "system/memory_tuning.h"
 #include "questions/check_questions.h"
 #include "system/real_clock.h"
 #include "screen_window.h"
@@ -178,12 +178,7 @@ int runHack(int argc, char** argv, const std::vector<std::string>& args) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Picture bands and other blocks of 64 KiB and more are mapped on their own and handed back when freed,
-    // rather than left in a thread's heap: a saver that runs all night keeps only what it uses.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
-    // One heap for all threads: the pool's threads come and go, drawing now and then, and a heap of their own
-    // each would hold its own free pages beside the main one's.
-    mallopt(M_ARENA_MAX, 1);
+    qzr::gui::tuneMemory();
     const std::vector<std::string> args = ourArguments(argc, argv);
     if (!args.empty() && args[0] == "--check-questions") return checkQuestions({args.begin() + 1, args.end()});
     if (qzr::saver::isHackCommandLine(args)) return runHack(argc, argv, args);

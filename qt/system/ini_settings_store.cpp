@@ -10,7 +10,7 @@
 
 #include "system/console.h"
 #include "system/file_lock.h"
-#include "system/ini_text.h"
+#include "system/settings_text.h"
 #include "system/settings_file.h"
 
 namespace qzr::gui {
@@ -54,7 +54,7 @@ std::string IniSettingsStore::read(const std::string& app, const std::string& se
     const FileRead file = readRegularFile(path, kLargestFile);
     if (file.state == FileRead::State::Refused) notices_.refused(refusalLine(path, file.why));
     std::string value;
-    if (file.state != FileRead::State::Read || !IniText::parse(file.bytes).get(section, key, value)) return fallback;
+    if (file.state != FileRead::State::Read || !SettingsText::parse(file.bytes).get(section, key, value)) return fallback;
     return value;
 }
 
@@ -77,7 +77,7 @@ void IniSettingsStore::update(const std::string& app, const std::string& section
         notices_.refused(refusalLine(path, file.why));
         return;
     }
-    IniText ini = IniText::parse(file.bytes);
+    SettingsText ini = SettingsText::parse(file.bytes);
     std::string value;
     if (!ini.get(section, key, value)) value = fallback;
     ini.set(section, key, change(value));

@@ -1,9 +1,7 @@
 // The system clock with the locale's short date and its time of day.
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include <QDate>
 #include <QString>
@@ -13,29 +11,9 @@
 
 namespace qzr::gui {
 
-// A time format as QTime::toString reads it, read once. One made of hours, minutes, seconds, "AP" or "ap" and
-// the separators ':', '.', ',' and ' ' is written out here, which costs a fraction of Qt's reading it anew at
-// every second; any other is left to Qt.
-class TimeFormat {
-public:
-    explicit TimeFormat(const QString& format);
-    std::string text(const QTime& time) const;
-    // Whether it is written out here rather than by Qt.
-    bool plain() const { return !byQt_; }
-
-private:
-    // Hour counts 1 to 12 when the format has AM/PM, else 0 to 23, as Hour24 always does.
-    enum class Field { Hour, Hour24, Minute, Second, AmPm, Literal };
-    struct Token {
-        Field field;
-        bool twoDigits = false;
-        char text = 0; // a literal's character; 'A' or 'a' for AM/PM in capitals or not
-    };
-    QString format_;
-    std::vector<Token> tokens_;
-    bool twelveHours_ = false;
-    bool byQt_ = false;
-};
+// A time format (as QTime::toString reads it) without its time zone, which the clock label does not show: the
+// label's format is the locale's long time format put through this.
+QString withoutTimeZone(QString format);
 
 class SystemClock : public Clock {
 public:
@@ -55,7 +33,7 @@ private:
     Now now();
 
     int64_t zoneSecond_ = -1;
-    std::optional<TimeFormat> timeFormat_;
+    QString timeFormat_;
     int64_t timeSecond_ = -1;
     std::string time_;
     QDate day_;

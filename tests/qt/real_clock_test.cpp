@@ -45,25 +45,34 @@ TEST(SystemClock, AgreesWithQtsLocalDateAndTime) {
     EXPECT_TRUE(compared);
 }
 
-// Formats of hours, minutes, seconds and AM/PM are written out directly; what they give is what Qt gives,
-// and any other format is Qt's to write.
-TEST(TimeFormat, WritesWhatQtWritesForEveryFormat) {
+// The label shows the locale's long time format without its zone; whatever else the format holds stays, for Qt
+// to write.
+TEST(SystemClock, TheTimeOfDayLeavesOutOnlyTheTimeZone) {
     const struct {
-        const char* format;
-        bool plain;
+        const char* longFormat;
+        const char* shown;
     } formats[] = {
-        {"HH:mm:ss", true},       {"h:mm:ss AP", true},    {"hh:mm:ss ap", true}, {"H.mm.ss", true},
-        {"AP h:mm:ss", true},     {"h:m:s", true},         {"HH:mm", true},       {"h:mm:ss 'Uhr'", false},
-        {"HH'h'mm", false},       {"h:mm:ss A", false},    {"hhh:mm", false},     {"h:mm:ss Ap", false},
-        {"HH:mm:ss.zzz", false},  {"H:mm:ss t", false},
+        {"HH:mm:ss", "HH:mm:ss"},         {"h:mm:ss AP", "h:mm:ss AP"},       {"hh:mm:ss ap", "hh:mm:ss ap"},
+        {"H.mm.ss", "H.mm.ss"},           {"AP h:mm:ss", "AP h:mm:ss"},       {"h:m:s", "h:m:s"},
+        {"HH:mm", "HH:mm"},               {"h:mm:ss 'Uhr'", "h:mm:ss 'Uhr'"}, {"HH'h'mm", "HH'h'mm"},
+        {"h:mm:ss A", "h:mm:ss A"},       {"hhh:mm", "hhh:mm"},               {"h:mm:ss Ap", "h:mm:ss Ap"},
+        {"HH:mm:ss.zzz", "HH:mm:ss.zzz"}, {"H:mm:ss t", "H:mm:ss"},           {"h:mm:ss AP t", "h:mm:ss AP"},
+        {"t HH:mm:ss", "HH:mm:ss"},       {"H:mm:ss tttt", "H:mm:ss"},        {" HH:mm:ss t ", "HH:mm:ss"},
     };
+    for (const auto& f : formats)
+        EXPECT_EQ(withoutTimeZone(QString::fromLatin1(f.longFormat)).toStdString(), f.shown) << f.longFormat;
+
+    // Every locale's own long format, at any time of day: no zone, no stray or doubled space, the minutes there.
     const QTime times[] = {{0, 0, 0}, {0, 5, 9}, {9, 59, 59}, {11, 59, 59}, {12, 0, 0}, {12, 30, 5}, {13, 5, 9}, {23, 59, 59}};
-    for (const auto& f : formats) {
-        const TimeFormat format(QString::fromLatin1(f.format));
-        EXPECT_EQ(format.plain(), f.plain) << f.format;
-        for (const QTime& t : times)
-            EXPECT_EQ(format.text(t), t.toString(QString::fromLatin1(f.format)).toStdString())
-                << f.format << " at " << t.toString().toStdString();
+    for (const char* name : {"C", "en_US", "en_GB", "de_DE", "fr_FR", "ja_JP", "ko_KR", "zh_CN", "ar_EG", "hi_IN"}) {
+        const QString shown = withoutTimeZone(QLocale(QString::fromLatin1(name)).timeFormat(QLocale::LongFormat));
+        EXPECT_FALSE(shown.contains(QLatin1Char('t'))) << name << ": " << shown.toStdString();
+        for (const QTime& t : times) {
+            const std::string text = t.toString(shown).toStdString();
+            EXPECT_EQ(QString::fromStdString(text).trimmed().toStdString(), text) << name;
+            EXPECT_EQ(text.find("  "), std::string::npos) << name << ": " << text;
+            EXPECT_NE(text.find(std::to_string(t.minute())), std::string::npos) << name << ": " << text;
+        }
     }
 }
 

@@ -128,6 +128,45 @@ TEST(IniSettingsStore, AFileOfAnEarlierVersionReadsAndOnlyTheChangedKeyIsRewritt
     EXPECT_EQ(f.lines(), 0);
 }
 
+// Files as earlier versions (QSettings, then this store) and hand edits left them: each reads, and a count
+// rewrites its own line only, every other section and key kept as it was written.
+TEST(IniSettingsStore, FilesOfEveryEarlierVersionReadAndKeepTheirOtherLines) {
+    const struct {
+        const char* name;
+        std::string before;
+        const char* option;  // as read, or the default
+        const char* dateTime;
+        int64_t launched;    // after the count
+        std::string after;
+    } cases[] = {
+        {"QSettings with its [General] section", "[General]\nLoose=1\n\n[Settings]\nLaunched=4\nOption=3\n", "3",
+         "True", 5, "[General]\nLoose=1\n\n[Settings]\nLaunched=5\nOption=3\n"},
+        {"CR LF line ends", "[Settings]\r\nDateTime=False\r\nLaunched=4\r\n", "2", "False", 5,
+         "[Settings]\nDateTime=False\nLaunched=5\n"},
+        {"spaces around =", "[Settings]\nOption = 1\nLaunched =\t4 \n", "1", "True", 5,
+         "[Settings]\nOption=1\nLaunched=5\n"},
+        {"quoted values", "[Settings]\nOption=\"1\"\nDateTime=\"False\"\nLaunched=\"4\"\n", "1", "False", 5,
+         "[Settings]\nOption=\"1\"\nDateTime=\"False\"\nLaunched=5\n"},
+        {"other programs' sections and unknown keys",
+         "[Other]\nList=\"a, b\"\nPath=@Invalid()\n[Settings]\nSize=@Size(640 480)\nLaunched=4\n", "2", "True", 5,
+         "[Other]\nList=\"a, b\"\nPath=@Invalid()\n\n[Settings]\nSize=@Size(640 480)\nLaunched=5\n"},
+        {"comments and a byte order mark", "\xEF\xBB\xBF; by hand\n[Settings]\n;Option=1\nOption=3\n", "3", "True", 1,
+         "[Settings]\nOption=3\nLaunched=1\n"},
+        {"no count yet, no [Settings]", "[General]\nX=1\n", "2", "True", 1,
+         "[General]\nX=1\n\n[Settings]\nLaunched=1\n"},
+    };
+    for (const auto& c : cases) {
+        Folder f;
+        writeText(f.ini(), c.before);
+        IniSettingsStore store(f.notices);
+        EXPECT_EQ(settings::read(store, settings::Option), c.option) << c.name;
+        EXPECT_EQ(settings::read(store, settings::DateTime), c.dateTime) << c.name;
+        EXPECT_EQ(settings::addToCounter(store, settings::Launched), c.launched) << c.name;
+        EXPECT_EQ(textOf(f.ini()), c.after) << c.name;
+        EXPECT_EQ(f.lines(), 0) << c.name;
+    }
+}
+
 TEST(IniSettingsStore, ANewFileIsPrivateAndARewriteKeepsTheOwnersPermissions) {
     Folder f;
     IniSettingsStore store(f.notices);

@@ -1,4 +1,4 @@
-// The settings file's INI text: what it reads, how it writes values, and that QSettings agrees both ways.
+// The settings file's text: what it reads, how it writes values, and that QSettings agrees both ways.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "system/ini_text.h"
+#include "system/settings_text.h"
 
 namespace qzr::gui {
 namespace {
@@ -19,11 +19,11 @@ namespace fs = std::filesystem;
 
 std::string optionIn(const std::string& bytes) {
     std::string value = "<missing>";
-    IniText::parse(bytes).get("Settings", "Option", value);
+    SettingsText::parse(bytes).get("Settings", "Option", value);
     return value;
 }
 
-TEST(IniText, ReadsTheSettingsSectionHoweverTheFileIsLaidOut) {
+TEST(SettingsText, ReadsTheSettingsSectionHoweverTheFileIsLaidOut) {
     const struct {
         const char* name;
         std::string bytes;
@@ -34,6 +34,10 @@ TEST(IniText, ReadsTheSettingsSectionHoweverTheFileIsLaidOut) {
         {"old Mac line ends, no last line end", "[Settings]\rOption=3", "3"},
         {"spaces around names and values", "  [ Settings ]\n\t Option =  3 \n", "3"},
         {"quoted", "[Settings]\nOption=\"3\"\n", "3"},
+        {"quoted by QSettings for its comma", "[Settings]\nOption=\"1, 2\"\n", "1, 2"},
+        {"an escape is read as it stands", "[Settings]\nOption=\"a\\nb\"\n", "a\\nb"},
+        {"a lone quote", "[Settings]\nOption=\"\n", "\""},
+        {"beside QSettings' [General]", "[General]\nOption=1\n\n[Settings]\nOption=3\n", "3"},
         {"comment", "[Settings]\n;Option=1\nOption=3\n", "3"},
         {"a later value wins", "[Settings]\nOption=1\nOption=3\n", "3"},
         {"a repeated section joins the first", "[Settings]\nOption=1\n[Other]\nOption=2\n[Settings]\nOption=3\n", "3"},
@@ -48,33 +52,36 @@ TEST(IniText, ReadsTheSettingsSectionHoweverTheFileIsLaidOut) {
     for (const auto& c : cases) EXPECT_EQ(optionIn(c.bytes), c.option) << c.name;
 }
 
-TEST(IniText, ValuesAreWrittenPlainWhenThatReadsBackTheSameAndQuotedOtherwise) {
+// The program stores numbers and True or False; anything else is written as it is on one line.
+TEST(SettingsText, ValuesAreWrittenAsTheyAreOnOneLine) {
     const struct {
         std::string value;
-        std::string written;
+        std::string line;
+        std::string read;
     } cases[] = {
-        {"12", "12"},
-        {"True", "True"},
-        {"-1", "-1"},
-        {"", ""},
-        {" 7 ", "\" 7 \""},
-        {"1, 2", "\"1, 2\""},
-        {"a;b", "\"a;b\""},
-        {"say \"hi\"", "\"say \\\"hi\\\"\""},
-        {"C:\\", "\"C:\\\\\""},
-        {"line\nnext\ttab", "\"line\\nnext\\ttab\""},
-        {std::string("\x01\x7f", 2), "\"\\x0001\\x007f\""},
-        {"@home", "\"@@home\""}, // a leading "@" would mark a typed value
-        {"Zoë", "\"Zoë\""},
+        {"12", "Option=12", "12"},
+        {"True", "Option=True", "True"},
+        {"-1", "Option=-1", "-1"},
+        {"", "Option=", ""},
+        {"1, 2", "Option=1, 2", "1, 2"},
+        {"Zoë", "Option=Zoë", "Zoë"},
+        {"line\nnext", "Option=line next", "line next"},
+        {"a\r\n[Settings]\nLaunched=9", "Option=a  [Settings] Launched=9", "a  [Settings] Launched=9"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IniText::encode(c.value), c.written) << c.value;
-        EXPECT_EQ(IniText::decode(c.written), c.value) << c.written;
+        SettingsText ini = SettingsText::parse("[Settings]\nLaunched=1\n");
+        ini.set("Settings", "Option", c.value);
+        EXPECT_EQ(ini.text(), "[Settings]\nLaunched=1\n" + c.line + "\n") << c.value;
+        const SettingsText again = SettingsText::parse(ini.text());
+        std::string value, launched;
+        EXPECT_TRUE(again.get("Settings", "Option", value) && again.get("Settings", "Launched", launched));
+        EXPECT_EQ(value, c.read);
+        EXPECT_EQ(launched, "1") << c.value;
     }
 }
 
-TEST(IniText, AChangeKeepsEveryOtherLineInItsPlace) {
-    IniText ini = IniText::parse("Loose=1\n[Settings]\nA=1\nOption=2\n\n[Other]\nX=\"a, b\"\n");
+TEST(SettingsText, AChangeKeepsEveryOtherLineInItsPlace) {
+    SettingsText ini = SettingsText::parse("Loose=1\n[Settings]\nA=1\nOption=2\n\n[Other]\nX=\"a, b\"\n");
     ini.set("Settings", "Option", "3");
     ini.set("Settings", "Launched", "1");
     ini.set("New", "K", "v");
@@ -100,15 +107,16 @@ protected:
     fs::path file_;
 };
 
-const char* const kValues[] = {"3", "True", "9007199254740993", "", " 7 ", "1, 2", "a;b=c", "say \"hi\"",
-                               "C:\\dir", "line\nnext\ttab", "@home", "Zoë", "[x]"};
+// What the program stores, which both read alike, and texts that QSettings writes as they are or only quoted.
+const char* const kStored[] = {"3", "0", "-1", "True", "False", "9007199254740993", ""};
+const char* const kValues[] = {"3", "0", "-1", "True", "False", "9007199254740993", "", "1, 2", "a;b=c", "Zoë", "[x]"};
 
 TEST_F(QSettingsAgrees, OnWhatQSettingsWrote) {
     {
         QSettings q(path(), QSettings::IniFormat);
         for (int i = 0; const char* v : kValues) q.setValue("Settings/K" + QString::number(i++), QString::fromUtf8(v));
     }
-    const IniText ini = IniText::parse(bytes());
+    const SettingsText ini = SettingsText::parse(bytes());
     for (int i = 0; const char* v : kValues) {
         std::string value;
         EXPECT_TRUE(ini.get("Settings", "K" + std::to_string(i++), value)) << v;
@@ -117,11 +125,11 @@ TEST_F(QSettingsAgrees, OnWhatQSettingsWrote) {
 }
 
 TEST_F(QSettingsAgrees, OnWhatWeWrote) {
-    IniText ini;
-    for (int i = 0; const char* v : kValues) ini.set("Settings", "K" + std::to_string(i++), v);
+    SettingsText ini;
+    for (int i = 0; const char* v : kStored) ini.set("Settings", "K" + std::to_string(i++), v);
     put(ini.text());
     QSettings q(path(), QSettings::IniFormat);
-    for (int i = 0; const char* v : kValues) {
+    for (int i = 0; const char* v : kStored) {
         const QVariant value = q.value("Settings/K" + QString::number(i++));
         EXPECT_EQ(value.toString().toStdString(), v) << ini.text();
     }
