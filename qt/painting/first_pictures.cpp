@@ -1,11 +1,11 @@
 // One band at a time in Qt's pool of threads; the screen thread only shows what is ready.
 #include "painting/first_pictures.h"
 
-#include <malloc.h>
 
 #include <QThreadPool>
 
 #include "painting/picture_bands.h"
+#include "system/memory_tuning.h"
 
 namespace qzr::gui {
 
@@ -49,7 +49,7 @@ void FirstPictures::makeNext() {
     idle_.acquire();
     QThreadPool::globalInstance()->start([this, name = w.name, size = w.box.size(), index = w.ready, gen = generation_] {
         QImage band = PictureBands::make(name, size, index);
-        malloc_trim(0); // the drawing's scratch memory in this thread's heap goes back to the system
+        giveBackScratchMemory();
         QMetaObject::invokeMethod(this, [=, this] { bandMade(gen, band); }, Qt::QueuedConnection);
         idle_.release();
     });

@@ -1,7 +1,6 @@
 // Bands made on demand and kept while they are among the most recently drawn.
 #include "painting/picture_bands.h"
 
-#include <malloc.h>
 
 #include <map>
 #include <memory>
@@ -12,6 +11,7 @@
 #include <QThreadPool>
 
 #include "artwork/artwork.h"
+#include "system/memory_tuning.h"
 
 namespace qzr::gui {
 
@@ -21,7 +21,7 @@ void onPoolThread(const std::function<void()>& work) {
     QSemaphore done;
     pool->start([&] {
         work();
-        malloc_trim(0); // the drawing's scratch memory in this thread's heap goes back to the system
+        giveBackScratchMemory();
         done.release();
     });
     done.acquire();

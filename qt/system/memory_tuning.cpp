@@ -5,15 +5,15 @@
 
 namespace qzr::gui {
 
-// The one other tuning is in the pool's drawing (painting/picture_bands.cpp, painting/first_pictures.cpp): a
-// pool thread that has drawn a picture's band hands the heap's free pages back with malloc_trim before it
-// rests, about 0.4 MB less resident at 1920x1080. Blocks of 64 KiB and more mapped on their own
-// (M_MMAP_THRESHOLD) made no difference that showed, so the allocator's own threshold stands.
+// Blocks of 64 KiB and more mapped on their own (M_MMAP_THRESHOLD) made no difference that showed, so the
+// allocator's own threshold stands.
 void tuneMemory() {
     // One heap for all threads: the pool's threads come and go, drawing now and then, and a heap of their own
     // each would hold its own free pages beside the main one's (about 0.2 MB more resident at 1920x1080 after
     // five minutes, and a peak 0.8 MB higher).
     mallopt(M_ARENA_MAX, 1);
 }
+
+void giveBackScratchMemory() { malloc_trim(0); }
 
 } // namespace qzr::gui
