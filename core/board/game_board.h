@@ -202,15 +202,6 @@ public:
         std::string line1, line2, line3;
     } host;
 
-    // The last audience poll, shown or asked by the friend.
-    struct Poll {
-        int shareA = 0, shareB = 0, shareC = 0, shareD = 0;
-        int voters = 0, lastVote = 0;         // the vote loop's counter after the loop, the last vote's answer (1..4)
-        int biasLevel = 0, biasIncrement = 0; // the level the bias was taken at, four times its unit
-        int leaderShare = 0, runnerUpShare = 0;
-        std::string leaderLetter, runnerUpLetter;
-    } poll;
-
     // The pointer-movement exit rule.
     struct ExitRule {
         int16_t moveCount = 0;
