@@ -91,7 +91,7 @@ bool rollOnce(GameBoard& f) {
     }
     if (f.contestant.autoRoll < kLifelineBand) {
         const int i = letterBand(f, f.contestant.autoRoll);
-        if (!f.letter(i).visible()) return false; // removed by fifty-fifty
+        if (f.game.removedByFiftyFifty[i]) return false;
         choose(f, letterOf(i));
         return true;
     }

@@ -187,6 +187,8 @@ public:
         int16_t lockTicks = 0;
         int answerBlinkPhase = 0;    // the correct bar green (0) or not, while it blinks
         int16_t celebrationStep = 0; // ticks of the celebration
+        // The answers fifty-fifty took from the question on screen; the next question and a new game offer all four.
+        std::array<bool, 4> removedByFiftyFifty{};
     } game;
 
     // The computer contestant: its roll, the level's thresholds, the lifeline wait.

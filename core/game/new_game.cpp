@@ -32,6 +32,7 @@ void writeQuestionOnePrizes(GameBoard& f) {
 } // namespace
 
 void offerAllAnswers(GameBoard& f) {
+    f.game.removedByFiftyFifty = {};
     for (Control& answer : f.answerTexts) {
         answer.setVisible(true);
         answer.setEnabled(true);

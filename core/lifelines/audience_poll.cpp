@@ -90,7 +90,8 @@ void drawBars(GameBoard& f, const std::array<int, 4>& shares) {
 } // namespace
 
 std::array<bool, 4> offeredAnswers(const GameBoard& f) {
-    return {f.bar(0).enabled(), f.bar(1).enabled(), f.bar(2).enabled(), f.bar(3).enabled()};
+    const auto& removed = f.game.removedByFiftyFifty;
+    return {!removed[0], !removed[1], !removed[2], !removed[3]};
 }
 
 poll::Result pollAudience(const GameBoard& f) {

@@ -270,6 +270,7 @@ TEST(ContestantDecision, RemovedLettersAndUsedLifelinesAreRolledAgain) {
     s.f.fiftyFiftyIcon.setEnabled(false);
     s.f.letterA.setVisible(false); // fifty-fifty kept C and D
     s.f.letterB.setVisible(false);
+    s.f.game.removedByFiftyFifty = {true, true, false, false};
     s.random.push({s.roll(150), s.roll(155), s.roll(180), s.roll(170)}); // A, B removed; fifty-fifty used; D
     decisionTick(s.f);
     EXPECT_EQ(s.f.game.chosenLetter, "D");

@@ -46,6 +46,7 @@ struct Stage : test::Board {
             g.bar(i).setEnabled(true);
         }
         for (Control* icon : g.lifelineIcons()) icon->setEnabled(true);
+        g.game.removedByFiftyFifty = {};
     }
 
     // Removes the answers named in `letters` the way fifty-fifty leaves them: bar disabled, letter and text hidden.
@@ -55,6 +56,7 @@ struct Stage : test::Board {
             f().bar(i).setEnabled(false);
             f().letter(i).setVisible(false);
             f().answerTexts[i].setVisible(false);
+            f().game.removedByFiftyFifty[i] = true;
         }
     }
 
@@ -127,6 +129,7 @@ TEST(LifelinesFiftyFifty, KeepsCorrectAndTheDrawnWrongAnswer) {
             const bool kept = c.offeredAfter.find(letterOf(i)) != std::string::npos;
             EXPECT_EQ(f.answerTexts[i].visible(), kept) << i;
             EXPECT_EQ(f.bar(i).enabled(), kept) << i;
+            EXPECT_EQ(f.game.removedByFiftyFifty[i], !kept) << i;
         }
         EXPECT_FALSE(f.fiftyFiftyIcon.enabled());
         EXPECT_EQ(f.fiftyFiftyIcon.picture(), "b50dis");
@@ -282,7 +285,7 @@ TEST(LifelinesPoll, RemovedAnswersVotesMoveAfterFiftyFifty) {
         {"BC", "A", 0, {30, 0, 0, 70}},  {"BD", "A", 0, {30, 0, 70, 0}}, {"CD", "A", 0, {40, 60, 0, 0}},
         // The bias comes first (C +15, the others -5), then the moves: B to A, D to C.
         {"BD", "C", 5, {20, 0, 80, 0}},
-        // Only a pair of disabled bars counts as fifty-fifty.
+        // Only a removed pair counts as fifty-fifty.
         {"ABCD", "A", 0, {10, 20, 30, 40}}, {"ABD", "C", 0, {10, 20, 30, 40}}, {"C", "A", 0, {10, 20, 30, 40}},
     };
     for (const MoveCase& c : cases) {
