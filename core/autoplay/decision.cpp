@@ -16,16 +16,10 @@ namespace {
 
 const std::string kWithdrawText = std::string("I want to Withdraw the amount") + std::string(73, '.');
 
-int availableLifelines(const GameBoard& f) {
-    int left = 0;
-    for (const Control* icon : f.lifelineIcons()) left += icon->enabled();
-    return left;
-}
-
 // The contestant never withdraws while it holds two or three lifelines, nor at the first question of a band.
 void considerWithdrawal(GameBoard& f) {
     if (!f.game.mayWithdraw || f.game.curLevel == 6 || f.game.curLevel == 11 || f.game.curLevel == 16) return;
-    const int left = availableLifelines(f);
+    const int left = f.lifelinesLeft();
     if (left >= 2) return;
     const int limit = left == 0 ? 65 : 90;
     f.svc.random.reseedFromClock();
@@ -51,7 +45,6 @@ void setThresholds(GameBoard& f) {
     f.contestant.cutA = band.a;
     f.contestant.cutB = band.b;
     f.contestant.cutC = band.c;
-    f.contestant.cutD = kLifelineBand;
 }
 
 void choose(GameBoard& f, const std::string& letter) {

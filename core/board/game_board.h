@@ -194,9 +194,8 @@ public:
     // The computer contestant: its roll, the level's thresholds, the lifeline wait.
     struct Contestant {
         int rollMax = 173, autoRoll = 0;
-        int cutRight = 0, cutA = 0, cutB = 0, cutC = 0, cutD = 175;
+        int cutRight = 0, cutA = 0, cutB = 0, cutC = 0;
         int waitTicks = 0;
-        int lifelinesLeft = 0; // as the host counts them for his lines
     } contestant;
 
     // The host's lines before a show-like reveal.
@@ -223,6 +222,12 @@ public:
     std::array<Control*, 3> lifelineIcons() { return {&fiftyFiftyIcon, &phoneFriendIcon, &audiencePollIcon}; }
     std::array<const Control*, 3> lifelineIcons() const {
         return {&fiftyFiftyIcon, &phoneFriendIcon, &audiencePollIcon};
+    }
+    // The lifelines still to be used: an icon takes a click until its lifeline is used or the game is over.
+    int lifelinesLeft() const {
+        int left = 0;
+        for (const Control* icon : lifelineIcons()) left += icon->enabled();
+        return left;
     }
     // The host caption panel (picture, caption, OK) and the message panel (picture, text, OK), in the order
     // most steps show and hide them; a step with an order of its own names its controls itself.

@@ -68,8 +68,8 @@ TEST(ContestantDecision, ThresholdsOfTheLevelBand) {
     for (const Cuts& c : table) {
         s.showQuestion(c.level, "A");
         decisionTick(s.f);
-        EXPECT_EQ((std::array{s.f.contestant.cutRight, s.f.contestant.cutA, s.f.contestant.cutB, s.f.contestant.cutC, s.f.contestant.cutD}),
-                  (std::array{c.right, c.a, c.b, c.c, 175}))
+        EXPECT_EQ((std::array{s.f.contestant.cutRight, s.f.contestant.cutA, s.f.contestant.cutB, s.f.contestant.cutC}),
+                  (std::array{c.right, c.a, c.b, c.c}))
             << "level " << c.level;
     }
 }

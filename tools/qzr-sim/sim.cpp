@@ -227,7 +227,6 @@ void Simulation::dump(std::ostream& out) {
     v("rollMax", f.contestant.rollMax);
     v("autoRoll", f.contestant.autoRoll);
     v("waitTicks", f.contestant.waitTicks);
-    v("ll", f.contestant.lifelinesLeft);
     v("hostMsg1", f.host.line1);
     v("hostMsg2", f.host.line2);
     v("hostMsg3", f.host.line3);
