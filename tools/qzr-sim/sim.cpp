@@ -233,7 +233,6 @@ void Simulation::dump(std::ostream& out) {
     v("moveCount", f.exitRule.moveCount);
     v("moveStart", f.exitRule.moveStart);
     out << "cursor.count=" << windows.cursorCount << '\n';
-    out << "screensaver.running=" << (windows.screenSaverRunning ? 1 : 0) << '\n';
 }
 
 int run(const Options& options, std::ostream& out) {
