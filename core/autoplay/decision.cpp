@@ -8,6 +8,7 @@
 #include "lifelines/fifty_fifty.h"
 #include "lifelines/phone_friend.h"
 #include "board/game_board.h"
+#include "ui/message_panel.h"
 #include "ui/theme.h"
 
 namespace qzr {
@@ -25,10 +26,7 @@ void considerWithdrawal(GameBoard& f) {
     f.svc.random.reseedFromClock();
     const int w = randomIndex(f.svc.random, 100) + 1;
     if (w <= limit) return;
-    f.messageText.setVisible(true);
-    f.messagePanelPicture.setVisible(true);
-    f.messageText.setCaption(kWithdrawText);
-    f.messagePanelOk.setVisible(true);
+    showMessagePanelThenText(f, kWithdrawText);
     f.game.hasWithdrawn = true;
     f.hostPanelOk.setVisible(false);
     f.hostCaption.setVisible(false);

@@ -229,10 +229,9 @@ public:
         for (const Control* icon : lifelineIcons()) left += icon->enabled();
         return left;
     }
-    // The host caption panel (picture, caption, OK) and the message panel (picture, text, OK), in the order
-    // most steps show and hide them; a step with an order of its own names its controls itself.
+    // The host caption panel (picture, caption, OK), in the order most steps show and hide it; a step with an
+    // order of its own names its controls itself. The message panel's steps are in ui/message_panel.h.
     std::array<Control*, 3> hostPanel() { return {&hostPanelPicture, &hostCaption, &hostPanelOk}; }
-    std::array<Control*, 3> messagePanel() { return {&messagePanelPicture, &messageText, &messagePanelOk}; }
     std::array<const Timer*, 14> timers() const;
 };
 
