@@ -18,8 +18,6 @@ public:
     // Shows (true) or hides (false) the cursor once; returns the new display count.
     // The cursor is visible while the count is 0 or more.
     virtual int showCursor(bool show) = 0;
-    // Tells the desktop whether a screen saver is running.
-    virtual void setScreenSaverRunning(bool running) = 0;
     // Keeps the game window above all other windows.
     virtual void makeTopmost() = 0;
     // The client area of a foreign window, or nothing when no such window exists.

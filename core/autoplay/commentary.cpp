@@ -93,15 +93,9 @@ HostLines hostLines(RandomSource& random, HostLines h, int question, int lifelin
     return h;
 }
 
-void countLifelinesLeft(GameBoard& f) {
-    f.contestant.lifelinesLeft = 0;
-    for (const Control* icon : f.lifelineIcons()) f.contestant.lifelinesLeft += icon->enabled();
-}
-
 void writeHostLines(GameBoard& f) {
-    countLifelinesLeft(f);
     // The contestant has already moved on: curLevel - 1 is the question answered.
-    f.host = hostLines(f.svc.random, f.host, f.game.curLevel - 1, f.contestant.lifelinesLeft, f.questionNo.caption());
+    f.host = hostLines(f.svc.random, f.host, f.game.curLevel - 1, f.lifelinesLeft(), f.questionNo.caption());
 }
 
 } // namespace qzr

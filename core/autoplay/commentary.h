@@ -9,6 +9,5 @@ namespace qzr {
 // question number as questionNo shows it; lines the question does not use keep what they held.
 GameBoard::HostLines hostLines(RandomSource& random, GameBoard::HostLines before, int question, int lifelinesLeft,
                                const std::string& shownNo);
-void countLifelinesLeft(GameBoard& f); // lifelinesLeft = the lifelines still available
-void writeHostLines(GameBoard& f);     // the host's lines for the question being revealed
+void writeHostLines(GameBoard& f); // the host's lines for the question being revealed
 } // namespace qzr

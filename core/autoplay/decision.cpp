@@ -8,6 +8,7 @@
 #include "lifelines/fifty_fifty.h"
 #include "lifelines/phone_friend.h"
 #include "board/game_board.h"
+#include "ui/message_panel.h"
 #include "ui/theme.h"
 
 namespace qzr {
@@ -16,25 +17,16 @@ namespace {
 
 const std::string kWithdrawText = std::string("I want to Withdraw the amount") + std::string(73, '.');
 
-int availableLifelines(const GameBoard& f) {
-    int left = 0;
-    for (const Control* icon : f.lifelineIcons()) left += icon->enabled();
-    return left;
-}
-
 // The contestant never withdraws while it holds two or three lifelines, nor at the first question of a band.
 void considerWithdrawal(GameBoard& f) {
     if (!f.game.mayWithdraw || f.game.curLevel == 6 || f.game.curLevel == 11 || f.game.curLevel == 16) return;
-    const int left = availableLifelines(f);
+    const int left = f.lifelinesLeft();
     if (left >= 2) return;
     const int limit = left == 0 ? 65 : 90;
     f.svc.random.reseedFromClock();
     const int w = randomIndex(f.svc.random, 100) + 1;
     if (w <= limit) return;
-    f.messageText.setVisible(true);
-    f.messagePanelPicture.setVisible(true);
-    f.messageText.setCaption(kWithdrawText);
-    f.messagePanelOk.setVisible(true);
+    showMessagePanelThenText(f, kWithdrawText);
     f.game.hasWithdrawn = true;
     f.hostPanelOk.setVisible(false);
     f.hostCaption.setVisible(false);
@@ -51,7 +43,6 @@ void setThresholds(GameBoard& f) {
     f.contestant.cutA = band.a;
     f.contestant.cutB = band.b;
     f.contestant.cutC = band.c;
-    f.contestant.cutD = kLifelineBand;
 }
 
 void choose(GameBoard& f, const std::string& letter) {
@@ -91,7 +82,7 @@ bool rollOnce(GameBoard& f) {
     }
     if (f.contestant.autoRoll < kLifelineBand) {
         const int i = letterBand(f, f.contestant.autoRoll);
-        if (!f.letter(i).visible()) return false; // removed by fifty-fifty
+        if (f.game.removedByFiftyFifty[i]) return false;
         choose(f, letterOf(i));
         return true;
     }

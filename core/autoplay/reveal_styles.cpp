@@ -6,6 +6,7 @@
 
 #include "autoplay/decision.h"
 #include "board/game_board.h"
+#include "ui/message_panel.h"
 #include "ui/theme.h"
 
 namespace qzr {
@@ -41,9 +42,7 @@ void hideHostPanel(GameBoard& f) {
 void showIncorrectText(GameBoard& f) {
     f.hostCaption.setVisible(false);
     f.hostPanelPicture.setVisible(false);
-    f.messageText.setCaption(kIncorrect);
-    f.messageText.setVisible(true);
-    f.messagePanelPicture.setVisible(true);
+    showMessageBeforeItsOk(f, kIncorrect);
     paintCorrectGreen(f);
 }
 
@@ -90,10 +89,7 @@ void blinkMessages(GameBoard& f, int k) {
         if (right) {
             showRight(f, kCorrect);
         } else {
-            f.messageText.setCaption(kIncorrect);
-            f.messagePanelPicture.setVisible(true);
-            f.messageText.setVisible(true);
-            f.messagePanelOk.setVisible(true);
+            showMessagePanel(f, kIncorrect);
             hideHostPanel(f);
         }
         f.blinkingRevealTimer.setEnabled(false);
@@ -143,7 +139,7 @@ void showBand10(GameBoard& f, int n, bool right) {
         if (right) {
             finishRight(f);
         } else {
-            f.messagePanelOk.setVisible(true);
+            showMessageOk(f);
             f.game.revealStep = 0;
             f.showRevealTimer.setEnabled(false);
         }
@@ -163,7 +159,7 @@ void showBand15(GameBoard& f, int n, bool right) {
             showCaption(f, joined({f.host.line1, f.host.line2, f.host.line3, kCorrect}));
         } else {
             showIncorrectText(f);
-            f.messagePanelOk.setVisible(true);
+            showMessageOk(f);
             f.game.revealStep = 0;
             f.showRevealTimer.setEnabled(false);
         }
@@ -182,10 +178,7 @@ void showRight(GameBoard& f, const std::string& text) {
 }
 
 void showWrong(GameBoard& f) {
-    f.messageText.setCaption(kIncorrect);
-    f.messagePanelPicture.setVisible(true);
-    f.messageText.setVisible(true);
-    f.messagePanelOk.setVisible(true);
+    showMessagePanel(f, kIncorrect);
     paintCorrectGreen(f);
 }
 

@@ -187,29 +187,21 @@ public:
         int16_t lockTicks = 0;
         int answerBlinkPhase = 0;    // the correct bar green (0) or not, while it blinks
         int16_t celebrationStep = 0; // ticks of the celebration
+        // The answers fifty-fifty took from the question on screen; the next question and a new game offer all four.
+        std::array<bool, 4> removedByFiftyFifty{};
     } game;
 
     // The computer contestant: its roll, the level's thresholds, the lifeline wait.
     struct Contestant {
         int rollMax = 173, autoRoll = 0;
-        int cutRight = 0, cutA = 0, cutB = 0, cutC = 0, cutD = 175;
+        int cutRight = 0, cutA = 0, cutB = 0, cutC = 0;
         int waitTicks = 0;
-        int lifelinesLeft = 0; // as the host counts them for his lines
     } contestant;
 
     // The host's lines before a show-like reveal.
     struct HostLines {
         std::string line1, line2, line3;
     } host;
-
-    // The last audience poll, shown or asked by the friend.
-    struct Poll {
-        int shareA = 0, shareB = 0, shareC = 0, shareD = 0;
-        int voters = 0, lastVote = 0;         // the vote loop's counter after the loop, the last vote's answer (1..4)
-        int biasLevel = 0, biasIncrement = 0; // the level the bias was taken at, four times its unit
-        int leaderShare = 0, runnerUpShare = 0;
-        std::string leaderLetter, runnerUpLetter;
-    } poll;
 
     // The pointer-movement exit rule.
     struct ExitRule {
@@ -231,10 +223,15 @@ public:
     std::array<const Control*, 3> lifelineIcons() const {
         return {&fiftyFiftyIcon, &phoneFriendIcon, &audiencePollIcon};
     }
-    // The host caption panel (picture, caption, OK) and the message panel (picture, text, OK), in the order
-    // most steps show and hide them; a step with an order of its own names its controls itself.
+    // The lifelines still to be used: an icon takes a click until its lifeline is used or the game is over.
+    int lifelinesLeft() const {
+        int left = 0;
+        for (const Control* icon : lifelineIcons()) left += icon->enabled();
+        return left;
+    }
+    // The host caption panel (picture, caption, OK), in the order most steps show and hide it; a step with an
+    // order of its own names its controls itself. The message panel's steps are in ui/message_panel.h.
     std::array<Control*, 3> hostPanel() { return {&hostPanelPicture, &hostCaption, &hostPanelOk}; }
-    std::array<Control*, 3> messagePanel() { return {&messagePanelPicture, &messageText, &messagePanelOk}; }
     std::array<const Timer*, 14> timers() const;
 };
 

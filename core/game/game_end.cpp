@@ -15,6 +15,7 @@
 #include "game/question.h"
 #include "settings/settings.h"
 #include "board/game_board.h"
+#include "ui/message_panel.h"
 #include "ui/scaling.h"
 #include "ui/theme.h"
 
@@ -104,11 +105,12 @@ void clearBoard(GameBoard& f) {
 void autoOkTick(GameBoard& f) {
     if (f.hostPanelOk.visible()) {
         if (!readable(f, f.hostPanelOk, f.hostCaption)) return;
-        hide({&f.messagePanelOk, &f.messagePanelPicture, &f.messageText, &f.hostPanelOk});
+        hideMessagePanelOkFirst(f);
+        f.hostPanelOk.setVisible(false);
         nextQuestion(f);
     } else if (f.messagePanelOk.visible()) {
         if (!readable(f, f.messagePanelOk, f.messageText)) return;
-        hide({&f.messagePanelPicture, &f.messagePanelOk, &f.messageText});
+        hideMessagePanel(f);
         gameOver(f);
     }
 }
@@ -133,9 +135,7 @@ void gameOver(GameBoard& f) {
     f.friendPanel.setVisible(false);
     for (Timer* reveal : {&f.fastRevealTimer, &f.blinkingRevealTimer, &f.showRevealTimer}) reveal->setEnabled(false);
     f.pollPanel.setVisible(false);
-    f.messagePanelPicture.setVisible(true);
-    f.messageText.setCaption("You have won " + announcedAmount(f) + " .... Thanks for playing !!!");
-    f.messageText.setVisible(true);
+    showClosingMessage(f, "You have won " + announcedAmount(f) + " .... Thanks for playing !!!");
     f.restartDelayTimer.setEnabled(true);
 }
 

@@ -7,6 +7,7 @@
 #include "game/question.h"
 #include "settings/settings.h"
 #include "board/game_board.h"
+#include "ui/message_panel.h"
 #include "ui/theme.h"
 
 namespace qzr {
@@ -32,6 +33,7 @@ void writeQuestionOnePrizes(GameBoard& f) {
 } // namespace
 
 void offerAllAnswers(GameBoard& f) {
+    f.game.removedByFiftyFifty = {};
     for (Control& answer : f.answerTexts) {
         answer.setVisible(true);
         answer.setEnabled(true);
@@ -61,7 +63,8 @@ void newGame(GameBoard& f) {
     f.game.mayWithdraw = true;
     f.game.hasWithdrawn = false;
     f.withdrawLabel.setVisible(true);
-    for (Control* c : {&f.messagePanelPicture, &f.messagePanelOk, &f.messageText, &f.startLabel}) c->setVisible(false);
+    hideMessagePanel(f);
+    f.startLabel.setVisible(false);
     f.game.answerBlinkPhase = 0;
     stopAnswerBlink(f); // a lock-in's answer blink does not outlive its game
     resetAnswerBars(f);

@@ -7,7 +7,7 @@ class GameBoard;
 void newGame(GameBoard& f);
 void startDelayTick(GameBoard& f);   // startDelayTimer
 void restartDelayTick(GameBoard& f); // restartDelayTimer
-// The four answer texts and letters shown and enabled.
+// The four answer texts and letters shown and enabled, none of them removed by fifty-fifty.
 void offerAllAnswers(GameBoard& f);
 // All three lifelines usable again, with their fresh pictures.
 void freshLifelines(GameBoard& f);

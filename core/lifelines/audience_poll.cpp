@@ -10,22 +10,16 @@ namespace poll {
 namespace {
 void castVotes(RandomSource& random, Result& r) {
     r.shares = {};
-    for (r.voters = 1; r.voters <= 100; ++r.voters) {
-        r.lastVote = randomIndex(random, 4) + 1;
-        ++r.shares[r.lastVote - 1];
-    }
+    for (int voter = 0; voter < 100; ++voter) ++r.shares[randomIndex(random, 4)];
 }
 
 // The correct answer gains 3k and every other loses k; k shrinks as the level rises. A share pushed
 // below 0 is taken back from the correct answer, so the total stays 100.
 void biasTowardsCorrect(RandomSource& random, int level, int correct, Result& r) {
-    r.level = level;
     if (correct < 0) return;
-    const int k = randomIndex(random, 25 - level);
-    r.incr = 4 * k;
-    const int unit = r.incr / 4;
+    const int unit = randomIndex(random, 25 - level);
     auto& s = r.shares;
-    s[correct] += r.incr - unit;
+    s[correct] += 3 * unit;
     for (int i = 0; i < 4; ++i)
         if (i != correct) s[i] -= unit;
     for (int i = 0; i < 4; ++i) {
@@ -62,10 +56,10 @@ void findLeaders(Result& r) {
     int second = order[0];
     for (int j = 1; j < 3; ++j)
         if (s[order[j]] > s[second]) second = order[j];
-    r.max1 = s[lead];
-    r.max1Chr = letterOf(lead);
-    r.max2 = s[second];
-    r.max2Chr = letterOf(second);
+    r.leaderShare = s[lead];
+    r.leaderLetter = letterOf(lead);
+    r.runnerUpShare = s[second];
+    r.runnerUpLetter = letterOf(second);
 }
 } // namespace
 
@@ -96,28 +90,21 @@ void drawBars(GameBoard& f, const std::array<int, 4>& shares) {
 } // namespace
 
 std::array<bool, 4> offeredAnswers(const GameBoard& f) {
-    return {f.bar(0).enabled(), f.bar(1).enabled(), f.bar(2).enabled(), f.bar(3).enabled()};
+    const auto& removed = f.game.removedByFiftyFifty;
+    return {!removed[0], !removed[1], !removed[2], !removed[3]};
 }
 
-void pollAudience(GameBoard& f) {
-    const poll::Result r =
-        poll::cast(f.svc.random, f.game.curLevel, indexOf(f.correctLetter.caption()), offeredAnswers(f));
-    GameBoard::Poll& p = f.poll;
-    p.shareA = r.shares[0], p.shareB = r.shares[1], p.shareC = r.shares[2], p.shareD = r.shares[3];
-    p.voters = r.voters, p.lastVote = r.lastVote;
-    p.biasLevel = r.level;
-    if (indexOf(f.correctLetter.caption()) >= 0) p.biasIncrement = r.incr; // no bias drawn: the last one stays
-    p.leaderShare = r.max1, p.leaderLetter = r.max1Chr, p.runnerUpShare = r.max2, p.runnerUpLetter = r.max2Chr;
+poll::Result pollAudience(const GameBoard& f) {
+    return poll::cast(f.svc.random, f.game.curLevel, indexOf(f.correctLetter.caption()), offeredAnswers(f));
 }
 
 void useAudiencePoll(GameBoard& f) {
     f.audiencePollIcon.setPicture(usedLifelinePicture(f.options.background, Lifeline::Audience));
     f.audiencePollIcon.setEnabled(false);
-    pollAudience(f);
-    drawBars(f, {f.poll.shareA, f.poll.shareB, f.poll.shareC, f.poll.shareD});
+    const poll::Result r = pollAudience(f);
+    drawBars(f, r.shares);
     const std::array<Control*, 4> numbers{&f.pollShareA, &f.pollShareB, &f.pollShareC, &f.pollShareD};
-    const std::array<int, 4> shares{f.poll.shareA, f.poll.shareB, f.poll.shareC, f.poll.shareD};
-    for (int i = 0; i < 4; ++i) numbers[i]->setCaption(std::to_string(shares[i]));
+    for (int i = 0; i < 4; ++i) numbers[i]->setCaption(std::to_string(r.shares[i]));
     f.pollPanel.setVisible(true);
 }
 

@@ -9,13 +9,11 @@ namespace qzr {
 class GameBoard;
 
 namespace poll {
-// One poll's outcome: the shares of A..D, the bias it used and its leaders.
+// One poll's outcome: the shares of A..D and the two answers with most votes.
 struct Result {
     std::array<int, 4> shares{};
-    int voters = 0, lastVote = 0; // the vote loop's counter after the loop, and the last vote's answer (1..4)
-    int level = 0, incr = 0;      // the level the bias was taken at, and four times its unit
-    int max1 = 0, max2 = 0;
-    std::string max1Chr, max2Chr;
+    int leaderShare = 0, runnerUpShare = 0;
+    std::string leaderLetter, runnerUpLetter;
 };
 
 // 100 random votes, the bias towards `correct` (0..3, or -1 for none) that shrinks as `level` rises, and the
@@ -23,8 +21,8 @@ struct Result {
 Result cast(RandomSource& random, int level, int correct, const std::array<bool, 4>& offered);
 } // namespace poll
 
-void pollAudience(GameBoard& f);    // a poll of the question on screen into the form's poll values
+poll::Result pollAudience(const GameBoard& f); // a poll of the question on screen
 void useAudiencePoll(GameBoard& f); // Click on audiencePollIcon, or the contestant
-// The answers fifty-fifty has left: a disabled bar marks a removed answer.
+// The answers fifty-fifty has left on the question on screen.
 std::array<bool, 4> offeredAnswers(const GameBoard& f);
 } // namespace qzr

@@ -38,6 +38,7 @@ void useFiftyFifty(GameBoard& f) {
     for (int i = 0; i < 4; ++i) f.bar(i).setEnabled(false);
     offer(f, correct, true);
     offer(f, kept, true);
+    for (int i = 0; i < 4; ++i) f.game.removedByFiftyFifty[i] = i != correct && i != kept;
 }
 
 namespace {

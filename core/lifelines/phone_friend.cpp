@@ -10,21 +10,18 @@
 namespace qzr {
 
 std::string friendSentence(const poll::Result& r, bool fiftyFiftyUsed) {
-    if (r.max1 > 70) return "I am sure the answer is " + r.max1Chr;
-    if (r.max1 > 50) return "I think the answer is " + r.max1Chr;
-    if (fiftyFiftyUsed) return "I think it is " + r.max1Chr;
-    if (r.max1 - r.max2 < 10) return "I think it is either " + r.max1Chr + " or " + r.max2Chr;
-    return "I guess it is " + r.max1Chr;
+    const std::string& leader = r.leaderLetter;
+    if (r.leaderShare > 70) return "I am sure the answer is " + leader;
+    if (r.leaderShare > 50) return "I think the answer is " + leader;
+    if (fiftyFiftyUsed) return "I think it is " + leader;
+    if (r.leaderShare - r.runnerUpShare < 10) return "I think it is either " + leader + " or " + r.runnerUpLetter;
+    return "I guess it is " + leader;
 }
 
 void usePhoneFriend(GameBoard& f) {
     f.phoneFriendIcon.setPicture(usedLifelinePicture(f.options.background, Lifeline::Phone));
     f.phoneFriendIcon.setEnabled(false);
-    pollAudience(f);
-    const poll::Result opinion{.max1 = f.poll.leaderShare,
-                               .max2 = f.poll.runnerUpShare,
-                               .max1Chr = f.poll.leaderLetter,
-                               .max2Chr = f.poll.runnerUpLetter};
+    const poll::Result opinion = pollAudience(f);
     const auto offered = offeredAnswers(f);
     f.friendText.setCaption(friendSentence(opinion, std::count(offered.begin(), offered.end(), false) > 0));
     f.friendPanel.setVisible(true);

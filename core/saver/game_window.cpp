@@ -75,7 +75,7 @@ void load(GameBoard& f) {
     f.svc.windows.makeTopmost();                              // 5
     f.width = f.svc.screen.widthTwips();                      // 6
     f.height = f.svc.screen.heightTwips();
-    f.svc.windows.setScreenSaverRunning(true);                // 7
+    // 7, telling the desktop that a saver runs, has no counterpart on X11.
     driveCursor(f.svc.windows, false);                        // 8
     f.startDelayTimer.setEnabled(true);                       // 9
     loadQuestions(f.bank, store, f.svc.report);               // 10: built-in, and question packs if chosen
@@ -108,7 +108,6 @@ void load(GameBoard& f) {
 void unload(GameBoard& f) {
     for (Control* c : f.hostPanel()) c->setVisible(false);
     driveCursor(f.svc.windows, true);
-    f.svc.windows.setScreenSaverRunning(false);
 }
 
 void close(GameBoard& f) {

@@ -71,7 +71,6 @@ Result preview(const std::string& commandLine, WindowServices& windows, Front& f
     windows.embedInto(*parent, *size);
     // The load work hid the cursor; in preview it stays visible.
     driveCursor(windows, true);
-    windows.setScreenSaverRunning(false);
     return {true, 0};
 }
 

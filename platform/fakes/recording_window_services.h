@@ -1,4 +1,4 @@
-// Window services for tests and the simulator: they keep the cursor count and screen-saver state and log every call.
+// Window services for tests and the simulator: they keep the cursor count and log every call.
 #pragma once
 #include <map>
 #include <set>
@@ -19,10 +19,6 @@ public:
         cursorCount += show ? 1 : -1;
         ++cursorCalls;
         return cursorCount;
-    }
-    void setScreenSaverRunning(bool running) override {
-        screenSaverRunning = running;
-        calls.push_back(running ? "saver on" : "saver off");
     }
     void makeTopmost() override { calls.push_back("topmost"); }
     std::optional<Size> clientSize(int64_t window) override {
@@ -45,7 +41,6 @@ public:
     bool passwordService = false;
     int cursorCount = 0;
     int cursorCalls = 0;
-    bool screenSaverRunning = false;
     std::vector<std::string> calls;
 };
 

@@ -86,9 +86,6 @@ void X11WindowServices::applyCursor() {
     else window_->setCursor(cross_ ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
-// Desktops on X11 have no common screen-saver-running switch; the state is kept for the saver's own use.
-void X11WindowServices::setScreenSaverRunning(bool running) { running_ = running; }
-
 void X11WindowServices::makeTopmost() {
     if (!window_ || passive_) return;
     const Qt::WindowFlags topmost = Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint;

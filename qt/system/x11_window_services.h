@@ -37,7 +37,6 @@ public:
 
     bool windowWithTitleExists(const std::string& title) override;
     int showCursor(bool show) override;
-    void setScreenSaverRunning(bool running) override;
     void makeTopmost() override;
     std::optional<Size> clientSize(int64_t window) override;
     void embedInto(int64_t parent, Size size) override;
@@ -57,7 +56,6 @@ private:
     QSocketNotifier* notifier_ = nullptr;
     unsigned long parent_ = 0;
     int cursorCount_ = 0;
-    bool running_ = false;
     bool cross_ = false;
     bool passive_ = false;
 };

@@ -1,4 +1,4 @@
-// The host's commentary: `countLifelinesLeft` and the lines `writeHostLines` draws for each question band.
+// The host's commentary: the lifelines left and the lines `writeHostLines` draws for each question band.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -39,8 +39,7 @@ TEST(HostCommentary, LifeLineCountsTheEnabledIcons) {
         s.f.fiftyFiftyIcon.setEnabled(mask & 1);
         s.f.phoneFriendIcon.setEnabled(mask & 2);
         s.f.audiencePollIcon.setEnabled(mask & 4);
-        countLifelinesLeft(s.f);
-        EXPECT_EQ(s.f.contestant.lifelinesLeft, __builtin_popcount(mask)) << "icons " << mask;
+        EXPECT_EQ(s.f.lifelinesLeft(), __builtin_popcount(mask)) << "icons " << mask;
     }
 }
 
@@ -49,7 +48,6 @@ TEST(HostCommentary, NoLinesBeforeQuestionFiveNorPastFifteen) {
     for (int question : {0, 1, 4, 16}) {
         generateFor(s, question, 2, 0.5);
         EXPECT_EQ(s.f.host.line1 + s.f.host.line2 + s.f.host.line3, "oldoldold") << "question " << question;
-        EXPECT_EQ(s.f.contestant.lifelinesLeft, 2) << "lifeLine runs anyway";
         EXPECT_EQ(s.random.script.size(), 1u) << "no pick drawn";
     }
 }
@@ -119,7 +117,7 @@ TEST(HostCommentary, LifelineRemarkByLifelinesLeftAndQuestion) {
         const int n = row.question == 5 ? 4 : row.question == 15 ? 10 : 3;
         const int p = row.question <= 9 ? 2 : 1;
         generateFor(s, row.question, row.left, pickOf(p, n));
-        EXPECT_EQ(s.f.contestant.lifelinesLeft, row.left);
+        EXPECT_EQ(s.f.lifelinesLeft(), row.left);
         EXPECT_EQ(row.question <= 9 ? s.f.host.line1 : s.f.host.line2, row.remark);
     }
 }
@@ -177,7 +175,7 @@ TEST(HostCommentary, LifelinesOffEveryRemarkSaysNoneWasUsed) {
         f.game.curLevel = static_cast<int16_t>(question + 1);
         s.random.push({pickOf(question == 15 ? 7 : 2, question == 5 ? 4 : question == 15 ? 10 : 3)});
         writeHostLines(f);
-        EXPECT_EQ(f.contestant.lifelinesLeft, 3);
+        EXPECT_EQ(f.lifelinesLeft(), 3);
         EXPECT_EQ(f.host.line1.rfind("You haven't used any lifeline.", 0), 0u) << f.host.line1;
     }
 }
@@ -190,7 +188,7 @@ TEST(HostCommentary, ShowLikeHandOffCallsGenerateAfterRaisingTheLevel) {
     s.runTo(4000);
     EXPECT_EQ(s.f.game.curLevel, 9);
     EXPECT_EQ(s.f.host.line1, "You are at level 8.");
-    EXPECT_EQ(s.f.contestant.lifelinesLeft, 2);
+    EXPECT_EQ(s.f.lifelinesLeft(), 2);
 }
 
 } // namespace

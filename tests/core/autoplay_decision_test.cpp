@@ -68,8 +68,8 @@ TEST(ContestantDecision, ThresholdsOfTheLevelBand) {
     for (const Cuts& c : table) {
         s.showQuestion(c.level, "A");
         decisionTick(s.f);
-        EXPECT_EQ((std::array{s.f.contestant.cutRight, s.f.contestant.cutA, s.f.contestant.cutB, s.f.contestant.cutC, s.f.contestant.cutD}),
-                  (std::array{c.right, c.a, c.b, c.c, 175}))
+        EXPECT_EQ((std::array{s.f.contestant.cutRight, s.f.contestant.cutA, s.f.contestant.cutB, s.f.contestant.cutC}),
+                  (std::array{c.right, c.a, c.b, c.c}))
             << "level " << c.level;
     }
 }
@@ -270,6 +270,7 @@ TEST(ContestantDecision, RemovedLettersAndUsedLifelinesAreRolledAgain) {
     s.f.fiftyFiftyIcon.setEnabled(false);
     s.f.letterA.setVisible(false); // fifty-fifty kept C and D
     s.f.letterB.setVisible(false);
+    s.f.game.removedByFiftyFifty = {true, true, false, false};
     s.random.push({s.roll(150), s.roll(155), s.roll(180), s.roll(170)}); // A, B removed; fifty-fifty used; D
     decisionTick(s.f);
     EXPECT_EQ(s.f.game.chosenLetter, "D");

@@ -54,10 +54,9 @@ TEST(LoadWork, RunsItsStepsInOrder) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("Timer17") != std::string::npos; }), 0);
 }
 
-TEST(LoadWork, HidesTheCursorAndSetsTheSaverState) {
+TEST(LoadWork, HidesTheCursorAndArmsTheFirstGame) {
     Board board;
     EXPECT_LE(board.windows.cursorCount, -6);
-    EXPECT_TRUE(board.windows.screenSaverRunning);
     EXPECT_TRUE(board.f().startDelayTimer.enabled());
     EXPECT_EQ(board.f().game.curLevel, 1);
     EXPECT_EQ(board.f().game.chosenLetter, "E");
@@ -80,7 +79,6 @@ TEST(ExitRules, KeyAndBackgroundPressCloseInBothModesAndRestoreTheDesktop) {
         key.key();
         EXPECT_TRUE(key.f().closed);
         EXPECT_GE(key.windows.cursorCount, 6);
-        EXPECT_FALSE(key.windows.screenSaverRunning);
 
         Board press({}, preview);
         press.press("background");

@@ -46,6 +46,7 @@ struct Stage : test::Board {
             g.bar(i).setEnabled(true);
         }
         for (Control* icon : g.lifelineIcons()) icon->setEnabled(true);
+        g.game.removedByFiftyFifty = {};
     }
 
     // Removes the answers named in `letters` the way fifty-fifty leaves them: bar disabled, letter and text hidden.
@@ -55,6 +56,7 @@ struct Stage : test::Board {
             f().bar(i).setEnabled(false);
             f().letter(i).setVisible(false);
             f().answerTexts[i].setVisible(false);
+            f().game.removedByFiftyFifty[i] = true;
         }
     }
 
@@ -71,8 +73,6 @@ void scriptPoll(ScriptedRandom& r, std::array<int, 4> votes, double biasDraw = 0
 
 // The draw that gives bias unit k at a level.
 double biasFor(int k, int level) { return (k + 0.5) / (25 - level); }
-
-std::array<int, 4> shares(const GameBoard& f) { return {f.poll.shareA, f.poll.shareB, f.poll.shareC, f.poll.shareD}; }
 
 std::string offered(GameBoard& f) {
     std::string s;
@@ -129,6 +129,7 @@ TEST(LifelinesFiftyFifty, KeepsCorrectAndTheDrawnWrongAnswer) {
             const bool kept = c.offeredAfter.find(letterOf(i)) != std::string::npos;
             EXPECT_EQ(f.answerTexts[i].visible(), kept) << i;
             EXPECT_EQ(f.bar(i).enabled(), kept) << i;
+            EXPECT_EQ(f.game.removedByFiftyFifty[i], !kept) << i;
         }
         EXPECT_FALSE(f.fiftyFiftyIcon.enabled());
         EXPECT_EQ(f.fiftyFiftyIcon.picture(), "b50dis");
@@ -256,10 +257,7 @@ TEST(LifelinesPoll, BiasFavoursTheCorrectAnswerByLevel) {
         Stage s;
         s.showQuestion(c.correct, c.level);
         scriptPoll(s.random, c.votes, biasFor(c.k, c.level));
-        pollAudience(s.f());
-        EXPECT_EQ(shares(s.f()), c.after);
-        EXPECT_EQ(s.f().poll.biasLevel, c.level);
-        EXPECT_EQ(s.f().poll.biasIncrement, 4 * c.k);
+        EXPECT_EQ(pollAudience(s.f()).shares, c.after);
         EXPECT_EQ(s.random.draws, 101);
         EXPECT_EQ(s.random.reseeds, 0);
     }
@@ -269,8 +267,7 @@ TEST(LifelinesPoll, NoCorrectLetterMeansNoBiasAndNoBiasDraw) {
     Stage s;
     s.showQuestion("");
     scriptPoll(s.random, {10, 20, 30, 40}, 0.999);
-    pollAudience(s.f());
-    EXPECT_EQ(shares(s.f()), (std::array<int, 4>{10, 20, 30, 40}));
+    EXPECT_EQ(pollAudience(s.f()).shares, (std::array<int, 4>{10, 20, 30, 40}));
     EXPECT_EQ(s.random.draws, 100);
 }
 
@@ -288,7 +285,7 @@ TEST(LifelinesPoll, RemovedAnswersVotesMoveAfterFiftyFifty) {
         {"BC", "A", 0, {30, 0, 0, 70}},  {"BD", "A", 0, {30, 0, 70, 0}}, {"CD", "A", 0, {40, 60, 0, 0}},
         // The bias comes first (C +15, the others -5), then the moves: B to A, D to C.
         {"BD", "C", 5, {20, 0, 80, 0}},
-        // Only a pair of disabled bars counts as fifty-fifty.
+        // Only a removed pair counts as fifty-fifty.
         {"ABCD", "A", 0, {10, 20, 30, 40}}, {"ABD", "C", 0, {10, 20, 30, 40}}, {"C", "A", 0, {10, 20, 30, 40}},
     };
     for (const MoveCase& c : cases) {
@@ -297,8 +294,7 @@ TEST(LifelinesPoll, RemovedAnswersVotesMoveAfterFiftyFifty) {
         s.showQuestion(c.correct);
         s.remove(c.removed);
         scriptPoll(s.random, {10, 20, 30, 40}, biasFor(c.k, 1));
-        pollAudience(s.f());
-        EXPECT_EQ(shares(s.f()), c.after);
+        EXPECT_EQ(pollAudience(s.f()).shares, c.after);
     }
 }
 
@@ -327,12 +323,11 @@ TEST(LifelinesPoll, LeaderAndRunnerUpWithTheirTieRules) {
         Stage s;
         s.showQuestion("A");
         scriptPoll(s.random, c.votes, 0.0);
-        pollAudience(s.f());
-        const GameBoard& f = s.f();
-        EXPECT_EQ(f.poll.leaderShare, c.max1);
-        EXPECT_EQ(f.poll.leaderLetter, c.max1Chr);
-        EXPECT_EQ(f.poll.runnerUpShare, c.max2);
-        EXPECT_EQ(f.poll.runnerUpLetter, c.max2Chr);
+        const poll::Result r = pollAudience(s.f());
+        EXPECT_EQ(r.leaderShare, c.max1);
+        EXPECT_EQ(r.leaderLetter, c.max1Chr);
+        EXPECT_EQ(r.runnerUpShare, c.max2);
+        EXPECT_EQ(r.runnerUpLetter, c.max2Chr);
     }
 }
 
@@ -345,19 +340,19 @@ TEST(LifelinesPoll, VotesAlwaysAddUpTo100AndNoneIsNegative) {
             for (int n = 0; n < 40; ++n) {
                 s.showQuestion(letterOf(n % 4), level);
                 s.remove(removed);
-                pollAudience(s.f());
-                const auto v = shares(s.f());
+                const poll::Result r = pollAudience(s.f());
+                const auto v = r.shares;
                 ASSERT_EQ(v[0] + v[1] + v[2] + v[3], 100) << level << " " << removed;
                 for (int i = 0; i < 4; ++i) {
                     ASSERT_GE(v[i], 0);
-                    ASSERT_LE(v[i], s.f().poll.leaderShare);
+                    ASSERT_LE(v[i], r.leaderShare);
                     if (removed.find(letterOf(i)) != std::string::npos) {
                         ASSERT_EQ(v[i], 0);
                     }
                 }
-                ASSERT_EQ(v[indexOf(s.f().poll.leaderLetter)], s.f().poll.leaderShare);
-                ASSERT_EQ(v[indexOf(s.f().poll.runnerUpLetter)], s.f().poll.runnerUpShare);
-                ASSERT_NE(s.f().poll.leaderLetter, s.f().poll.runnerUpLetter);
+                ASSERT_EQ(v[indexOf(r.leaderLetter)], r.leaderShare);
+                ASSERT_EQ(v[indexOf(r.runnerUpLetter)], r.runnerUpShare);
+                ASSERT_NE(r.leaderLetter, r.runnerUpLetter);
             }
         }
     }
@@ -376,9 +371,10 @@ TEST(LifelinesPoll, BiasWeakensAsTheLevelRises) {
         for (int n = 0; n < 1000; ++n) {
             const std::string correct = letterOf(n % 4);
             s.showQuestion(correct, level);
+            const poll::Result audience = pollAudience(s.f());
+            t.correctShare += audience.shares[n % 4];
+            t.correctLeads += audience.leaderLetter == correct;
             usePhoneFriend(s.f());
-            t.correctShare += shares(s.f())[n % 4];
-            t.correctLeads += s.f().poll.leaderLetter == correct;
             t.sure += s.f().friendText.caption().rfind("I am sure", 0) == 0;
         }
         return t;
@@ -496,7 +492,6 @@ TEST(LifelinesFriend, FriendAndAudienceRunTwoIndependentPolls) {
     EXPECT_EQ(f.friendText.caption(), "I think the answer is B");
     EXPECT_EQ(f.pollShareB.caption(), "20");
     EXPECT_EQ(f.pollShareC.caption(), "60");
-    EXPECT_EQ(f.poll.leaderLetter, "C");
     EXPECT_EQ(s.random.draws, 202);
 }
 

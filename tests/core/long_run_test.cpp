@@ -82,7 +82,7 @@ private:
         ASSERT_GE(f_.game.curLevel, 1);
         ASSERT_LE(f_.game.curLevel, 16);
         if (f_.pollPanel.visible()) {
-            ASSERT_EQ(f_.poll.shareA + f_.poll.shareB + f_.poll.shareC + f_.poll.shareD, 100)
+            ASSERT_EQ(std::stoi(f_.pollShareA.caption()) + std::stoi(f_.pollShareB.caption()) + std::stoi(f_.pollShareC.caption()) + std::stoi(f_.pollShareD.caption()), 100)
                 << "poll shown at " << sim_.now();
             if (!before.pollShown) ++polls;
         }

@@ -114,7 +114,7 @@ private:
             ASSERT_LE(f.game.curLevel, shown + 1) << where(after);
         }
         if (f.pollPanel.visible()) {
-            ASSERT_EQ(f.poll.shareA + f.poll.shareB + f.poll.shareC + f.poll.shareD, 100)
+            ASSERT_EQ(std::stoi(f.pollShareA.caption()) + std::stoi(f.pollShareB.caption()) + std::stoi(f.pollShareC.caption()) + std::stoi(f.pollShareD.caption()), 100)
                 << "poll shown " << where(after);
         }
         ASSERT_LT(sim_.now() - lastStart_, kStallMs) << "no new game for a quarter of an hour, " << where(after);

@@ -96,7 +96,7 @@ TEST(Startup, FullScreenStepsAsideForAForeignSaverWindow) {
     EXPECT_EQ(r.exitCode, 0);
 }
 
-TEST(Startup, PreviewLoadsFirstThenEmbedsShowsCursorAndClearsSaverState) {
+TEST(Startup, PreviewLoadsFirstThenEmbedsAndShowsTheCursor) {
     test::Board board({}, true);
     RecordingWindowServices& windows = board.windows;
     windows.windows[1234] = {152, 112};
@@ -110,9 +110,8 @@ TEST(Startup, PreviewLoadsFirstThenEmbedsShowsCursorAndClearsSaverState) {
     };
     EXPECT_LT(at("client 1234"), at("loaded"));
     EXPECT_LT(at("loaded"), at("embed 1234 152x112"));
-    EXPECT_EQ(windows.calls.back(), "saver off");
+    EXPECT_EQ(windows.calls.back(), "embed 1234 152x112");
     EXPECT_GE(windows.cursorCount, 6);
-    EXPECT_FALSE(windows.screenSaverRunning);
 }
 
 TEST(Startup, PreviewIntoAMissingWindowIsAnErrorWithoutAWindow) {

@@ -227,22 +227,12 @@ void Simulation::dump(std::ostream& out) {
     v("rollMax", f.contestant.rollMax);
     v("autoRoll", f.contestant.autoRoll);
     v("waitTicks", f.contestant.waitTicks);
-    v("ll", f.contestant.lifelinesLeft);
     v("hostMsg1", f.host.line1);
     v("hostMsg2", f.host.line2);
     v("hostMsg3", f.host.line3);
-    v("adA", f.poll.shareA);
-    v("adB", f.poll.shareB);
-    v("adC", f.poll.shareC);
-    v("add", f.poll.shareD);
-    v("Max1", f.poll.leaderShare);
-    v("Max1Chr", f.poll.leaderLetter);
-    v("Max2", f.poll.runnerUpShare);
-    v("Max2Chr", f.poll.runnerUpLetter);
     v("moveCount", f.exitRule.moveCount);
     v("moveStart", f.exitRule.moveStart);
     out << "cursor.count=" << windows.cursorCount << '\n';
-    out << "screensaver.running=" << (windows.screenSaverRunning ? 1 : 0) << '\n';
 }
 
 int run(const Options& options, std::ostream& out) {
