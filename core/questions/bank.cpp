@@ -94,6 +94,12 @@ void Bank::reserve(int level, int records) {
     if (isQuestionLevel(level) && records > 0) levels_[level].reserve(static_cast<size_t>(records));
 }
 
+void Bank::share(std::shared_ptr<const Bank> other) {
+    levels_ = other->levels_;
+    held_.clear();
+    shared_ = std::move(other);
+}
+
 int Bank::count(int level) const { return isQuestionLevel(level) ? static_cast<int>(levels_[level].size()) : 0; }
 
 std::string_view Bank::cell(Table table, int level, int number) const {

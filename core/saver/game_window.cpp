@@ -78,7 +78,7 @@ void load(FrmSrc& f) {
     f.svc.windows.setScreenSaverRunning(true);                // 7
     driveCursor(f.svc.windows, false);                        // 8
     f.Timer8.setEnabled(true);                                // 9
-    loadQuestions(f.bank, store, f.svc.report);               // 10: built-in, and question packs if chosen
+    loadQuestions(f.bank, store, f.svc.report, f.svc.runBanks); // 10: built-in, and question packs if chosen
     getconfig(f.svc.programFolder);                           // 11
     f.game.selAns = "E";                                           // 12
     f.game.blinkOn = 0;
