@@ -1,4 +1,6 @@
 // qzr: the screen saver program. The command line picks the run mode; the core does the rest.
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -75,9 +77,14 @@ int noDisplay() {
 }
 
 // `qzr --check-questions FILE...`: the problems of question packs, before they go where the saver reads them.
+// A report that could not be written all (a full disk) is no answer: status 2, as for a wrong command line.
 int checkQuestions(const std::vector<std::string>& files) {
     const auto report = qzr::questions::checkQuestionFiles(files);
-    for (const std::string& line : report.lines) qzr::gui::printLine(report.exitStatus == 2 ? stderr : stdout, line);
+    if (!qzr::questions::writeLines(report.lines, report.exitStatus == 2 ? stderr : stdout)) {
+        const int error = errno;
+        qzr::gui::printError(std::string("qzr: the report could not be written: ") + std::strerror(error));
+        return 2;
+    }
     return report.exitStatus;
 }
 
@@ -100,7 +107,7 @@ public:
             auto windows = i == 0 ? std::move(firstWindows_) : std::make_unique<X11WindowServices>(connection_);
             auto& s = screens_.emplace_back(std::make_unique<ScreenWindow>(
                 std::move(windows), shared_, area.size(), monitor ? monitor->logicalDotsPerInch() : 96, isPreview,
-                i == 0));
+                i == 0, &banks_));
             if (i == 0) s->windows->onParentDestroyed = [this] { closeAll(); };
             QObject::connect(s->widget.get(), &qzr::gui::GameWidget::closed, [this] { closeAll(); });
             s->widget->setGeometry(area);
@@ -135,6 +142,7 @@ private:
     qzr::gui::IniSettingsStore store_;
     qzr::gui::SystemClock clock_;
     ScreenWindow::Shared shared_;
+    qzr::questions::RunBanks banks_; // before the screens, which share its bank
     std::vector<std::unique_ptr<ScreenWindow>> screens_;
 };
 

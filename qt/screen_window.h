@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include "window/game_widget.h"
+#include "questions/merged_bank.h"
 #include "random_source.h"
 #include "screen/game_screen.h"
 #include "system/x11_window_services.h"
@@ -21,9 +22,10 @@ struct ScreenWindow {
         std::function<void(const std::string&)> report;
     };
 
-    // Loads a game screen laid out for `size` pixels at `dpi`; `firstOfRun` counts the saver's launch.
+    // Loads a game screen laid out for `size` pixels at `dpi`; `firstOfRun` counts the saver's launch. The
+    // screens of one run pass the same `banks`, so the question packs are read once.
     ScreenWindow(std::unique_ptr<X11WindowServices> windows, const Shared& shared, QSize size, double dpi,
-                 bool isPreview, bool firstOfRun);
+                 bool isPreview, bool firstOfRun, questions::RunBanks* banks = nullptr);
 
     std::unique_ptr<X11WindowServices> windows;
     ClockSeededRandom random;

@@ -16,6 +16,10 @@
 
 namespace qzr {
 
+namespace questions {
+class RunBanks;
+}
+
 // What the game screen needs of the world around it.
 struct Services {
     using Report = std::function<void(const std::string&)>;
@@ -40,6 +44,8 @@ struct Services {
     // The run's first game screen counts the saver's launch; the others on more monitors do not.
     bool firstOfRun;
     std::string installHack; // where the installation puts the screen-saver daemon's copy, if anywhere
+    // The run's question packs, read once and shared by its game screens; without it each load reads them.
+    questions::RunBanks* runBanks = nullptr;
 };
 
 class GameBoard : public Form {

@@ -82,16 +82,32 @@ void Bank::addBuiltIn(int level) {
 
 void Bank::add(int level, Entry entry) {
     if (!isQuestionLevel(level)) return;
-    Held& h = held_.emplace_back(Held{std::move(entry), {}});
-    const Entry& e = h.texts;
-    h.record = {level, count(level) + 1, e.question.c_str(),
-                {e.answers[0].c_str(), e.answers[1].c_str(), e.answers[2].c_str(), e.answers[3].c_str()},
-                e.correct.c_str()};
+    Held& h = held_.emplace_back();
+    const std::array<const std::string*, 6> texts{&entry.question,   &entry.answers[0], &entry.answers[1],
+                                                  &entry.answers[2], &entry.answers[3], &entry.correct};
+    size_t size = 0;
+    for (const std::string* t : texts) size += t->size() + 1;
+    h.texts.reserve(size);
+    for (const std::string* t : texts) h.texts.append(*t).push_back('\0');
+    // The string is complete before any pointer into it is taken, and neither it nor the element moves.
+    std::array<const char*, 6> at{};
+    const char* p = h.texts.c_str();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        at[i] = p;
+        p += texts[i]->size() + 1;
+    }
+    h.record = {level, count(level) + 1, at[0], {at[1], at[2], at[3], at[4]}, at[5]};
     levels_[level].push_back(&h.record);
 }
 
 void Bank::reserve(int level, int records) {
     if (isQuestionLevel(level) && records > 0) levels_[level].reserve(static_cast<size_t>(records));
+}
+
+void Bank::share(std::shared_ptr<const Bank> other) {
+    levels_ = other->levels_;
+    held_.clear();
+    shared_ = std::move(other);
 }
 
 int Bank::count(int level) const { return isQuestionLevel(level) ? static_cast<int>(levels_[level].size()) : 0; }

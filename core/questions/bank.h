@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <deque>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ public:
     void add(int level, Entry entry);
     // Room for `records` at a level, so a large pack is added without moving the records again and again.
     void reserve(int level, int records);
+    // The lists of `other`, in place of whatever the bank held, pointing at the records where `other` holds them:
+    // the game screens of one run share one bank's texts read-only, each with its own lists.
+    void share(std::shared_ptr<const Bank> other);
     // How many records a level holds (0 outside 1 to 15).
     int count(int level) const;
     // The text of one cell; empty outside the filled range.
@@ -62,13 +66,16 @@ public:
 
 private:
     // A pack's record: its texts, and the same record pointing at them as the lists take it.
+    // One string holds the six texts one after another, each ended by a NUL: a fifth of the memory of six
+    // strings of their own for a pack of 100,000 short records.
     struct Held {
-        Entry texts;
+        std::string texts;
         Record record;
     };
 
     std::array<std::vector<const Record*>, kLevels> levels_;
     std::deque<Held> held_; // a deque's elements never move
+    std::shared_ptr<const Bank> shared_; // the bank whose records the lists point at, kept while they do
 };
 
 } // namespace qzr::questions

@@ -25,4 +25,16 @@ void loadQuestions(Bank& bank, QuestionSource source, const std::vector<std::fil
     fillMerged(bank, source, readPacks(packFiles(folders, report), report));
 }
 
+std::shared_ptr<const Bank> RunBanks::bank(QuestionSource source, const std::vector<std::filesystem::path>& folders,
+                                           const ProblemSink& report) {
+    if (bank_ && source == source_ && folders == folders_) return bank_;
+    auto made = std::make_shared<Bank>();
+    if (source == QuestionSource::BuiltIn) made->fill();
+    else fillMerged(*made, source, readPacks(packFiles(folders, report, limits_), report, limits_));
+    source_ = source;
+    folders_ = folders;
+    bank_ = std::move(made);
+    return bank_;
+}
+
 } // namespace qzr::questions

@@ -14,13 +14,15 @@ namespace qzr::questions {
 namespace {
 std::string cannotRead(int error) { return std::string("cannot be read: ") + std::strerror(error); }
 
-// The problem of a file with this status, or empty.
-const std::string kTooLarge = "larger than " + std::to_string(kMaxPackBytes >> 20) + " MiB";
+PackFile tooLarge(size_t limit) {
+    return {std::nullopt, "larger than " + std::to_string(limit) + " bytes", true};
+}
 
-std::string statusProblem(const struct stat& st) {
-    if (!S_ISREG(st.st_mode)) return "not a regular file";
-    if (static_cast<unsigned long long>(st.st_size) > kMaxPackBytes) return kTooLarge;
-    return {};
+// Why a file with this status is not read, or nothing.
+std::optional<PackFile> statusProblem(const struct stat& st, size_t limit) {
+    if (!S_ISREG(st.st_mode)) return PackFile{std::nullopt, "not a regular file"};
+    if (static_cast<unsigned long long>(st.st_size) > limit) return tooLarge(limit);
+    return std::nullopt;
 }
 
 class Descriptor {
@@ -38,7 +40,7 @@ private:
 };
 
 // Reads to the end, stopping past the limit, so a file that grew since its check is still caught as too large.
-PackFile readAll(int fd, size_t expected) {
+PackFile readAll(int fd, size_t expected, size_t limit) {
     std::string text;
     text.reserve(expected);
     char buf[1 << 16];
@@ -48,22 +50,22 @@ PackFile readAll(int fd, size_t expected) {
         if (n < 0) return {std::nullopt, cannotRead(errno)};
         if (n == 0) break;
         text.append(buf, static_cast<size_t>(n));
-        if (text.size() > kMaxPackBytes) return {std::nullopt, kTooLarge};
+        if (text.size() > limit) return tooLarge(limit);
     }
     return {std::move(text), {}};
 }
 } // namespace
 
-PackFile readPackFile(const std::string& path) {
+PackFile readPackFile(const std::string& path, size_t limit) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return {std::nullopt, cannotRead(errno)};
-    if (auto problem = statusProblem(st); !problem.empty()) return {std::nullopt, problem};
+    if (auto problem = statusProblem(st, limit)) return *problem;
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) return {std::nullopt, cannotRead(errno)};
     // The name may have been pointed elsewhere between the look and the open.
     if (::fstat(fd.get(), &st) != 0) return {std::nullopt, cannotRead(errno)};
-    if (auto problem = statusProblem(st); !problem.empty()) return {std::nullopt, problem};
-    return readAll(fd.get(), static_cast<size_t>(st.st_size));
+    if (auto problem = statusProblem(st, limit)) return *problem;
+    return readAll(fd.get(), static_cast<size_t>(st.st_size), limit);
 }
 
 } // namespace qzr::questions

@@ -6,14 +6,13 @@
 
 namespace qzr::questions {
 
-// Far above any pack a person writes (100,000 questions take about 10 MiB), low enough to keep memory bounded.
-inline constexpr size_t kMaxPackBytes = 64u << 20;
-
 struct PackFile {
     std::optional<std::string> text; // the whole file, when it could be read
     std::string problem;             // why not, otherwise
+    bool tooLarge = false;           // the reason is the size
 };
 
-PackFile readPackFile(const std::string& path);
+// The file, unless it is larger than `limit` bytes (then nothing past the limit is read).
+PackFile readPackFile(const std::string& path, size_t limit);
 
 } // namespace qzr::questions

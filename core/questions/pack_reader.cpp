@@ -17,7 +17,20 @@
 namespace qzr::questions {
 
 std::string problemLine(const Problem& p) {
-    return p.line > 0 ? p.file + ":" + std::to_string(p.line) + ": " + p.what : p.file + ": " + p.what;
+    const std::string file = shownName(p.file);
+    return p.line > 0 ? file + ":" + std::to_string(p.line) + ": " + p.what : file + ": " + p.what;
+}
+
+std::string shownName(const std::string& path) { return escaped(path, 200); }
+
+std::string sizeText(size_t bytes) {
+    if (bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+void PackContents::add(Problem p, size_t keep) {
+    if (problems.size() < keep) problems.push_back(std::move(p));
+    else ++problemsNotKept;
 }
 
 namespace {
@@ -50,12 +63,25 @@ std::string codePoint(char32_t c) {
     return buf;
 }
 
-// The problem of one text cell, or empty.
-std::string textProblem(const std::string& name, std::string_view text, size_t limit) {
-    if (text.empty()) return name + " is empty";
-    if (auto c = firstControl(text))
-        return *c == '\n' || *c == '\r' ? name + " holds a line break" : name + " holds control character " + codePoint(*c);
-    const size_t n = characterCount(text);
+std::string plain(size_t n) {
+    std::string digits = std::to_string(n), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+// The problem of one text cell, or empty; `shown` gets the text as the screen shows it.
+std::string textProblem(const std::string& name, std::string_view text, size_t limit, std::string& shown) {
+    if (auto bad = firstUnshowable(text)) {
+        if (bad->kind == Unshowable::LineBreak) return name + " holds a line break";
+        if (bad->kind == Unshowable::Control) return name + " holds control character " + codePoint(bad->c);
+        return name + " holds invisible character " + codePoint(bad->c);
+    }
+    shown = asShown(text);
+    if (lookKey(shown).empty()) return name + " is empty";
+    const size_t n = characterCount(shown);
     if (n > limit) return name + " longer than " + std::to_string(limit) + " characters (" + std::to_string(n) + ")";
     return {};
 }
@@ -63,8 +89,8 @@ std::string textProblem(const std::string& name, std::string_view text, size_t l
 std::string levelProblem(std::string_view text, int& level) {
     if (text.empty()) return "level is empty";
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
-    if (end != text.data() + text.size()) return "level '" + std::string(text) + "' is not a whole number";
-    if (ec != std::errc() || level < 1 || level > 15) return "level " + std::string(text) + " is outside 1 to 15";
+    if (end != text.data() + text.size()) return "level '" + escaped(text) + "' is not a whole number";
+    if (ec != std::errc() || level < 1 || level > 15) return "level " + escaped(text) + " is outside 1 to 15";
     return {};
 }
 
@@ -77,17 +103,21 @@ std::string correctProblem(std::string_view text, std::string& letter) {
             return {};
         }
     }
-    return "correct letter '" + std::string(text) + "' is not A, B, C or D";
+    return "correct letter '" + escaped(text) + "' is not A, B, C or D";
 }
 
 // One file's pass: rows from libcsv, the header, then records.
 class PackParse {
 public:
-    PackParse(std::string_view text, const std::string& file, PackContents& out) : text_(text), file_(file), out_(out) {}
+    // `records`: how many rows the file may still give, the bound over all packs included.
+    PackParse(std::string_view text, const std::string& file, PackContents& out, const PackLimits& limits,
+              size_t records)
+        : text_(text), file_(file), out_(out), limits_(limits), recordsLeft_(records) {}
 
     // False when the file gives no records at all (its one problem is in `out`).
     bool run() {
         feedLines();
+        if (cut_) return true;
         if (stopped_) return false;
         if (!header_) return wholeFile("empty");
         if (records_ == 0) return wholeFile("no questions below the header");
@@ -96,8 +126,16 @@ public:
 
     // Called for each record of the body: its start line and its cells by column.
     std::function<void(int line, const Cells& cells)> onRecord;
+    // Rows given to onRecord.
+    size_t records() const { return records_; }
 
 private:
+    // The file ends here for a bound; what came before stays, and this problem is kept past the others' bound.
+    void cut(std::string what, int line) {
+        out_.problems.push_back(Problem{file_, line, std::move(what)});
+        stopped_ = cut_ = true;
+    }
+
     bool wholeFile(std::string what, int line = 0) {
         out_.questions.clear();
         out_.problems.assign(1, Problem{file_, line, std::move(what)});
@@ -147,16 +185,25 @@ private:
         else wholeFile("not CSV: a quote out of place (put the whole text in quotes and double the quotes inside it)", line);
     }
 
+    // Cells past the bound are counted, not kept, so a line of millions of commas costs no memory.
     static void onField(void* data, size_t length, void* self) {
         auto& me = *static_cast<PackParse*>(self);
-        if (me.fields_ == me.row_.size()) me.row_.emplace_back();
-        me.row_[me.fields_++].assign(static_cast<const char*>(data), length);
+        if (me.stopped_ || me.fields_++ >= me.limits_.cellsPerRow) return;
+        if (me.fields_ > me.row_.size()) me.row_.emplace_back();
+        me.row_[me.fields_ - 1].assign(static_cast<const char*>(data), length);
     }
 
     static void onRowEnd(int, void* self) {
         auto& me = *static_cast<PackParse*>(self);
         me.rowOpen_ = false;
-        if (!me.stopped_) me.row();
+        if (me.stopped_) {
+        } else if (me.fields_ > me.limits_.cellsPerRow) {
+            me.cut("a row of more than " + std::to_string(me.limits_.cellsPerRow) +
+                       " cells; the rest of the file is left out",
+                   me.rowStart_);
+        } else {
+            me.row();
+        }
         me.fields_ = 0;
     }
 
@@ -166,6 +213,13 @@ private:
         for (size_t i = 0; i < fields_; ++i) blank = blank && trimmed(row_[i]).empty();
         if (blank) return; // spreadsheets save empty rows as a line of commas
         if (!header_) return header();
+        if (records_ == recordsLeft_) {
+            const bool ofFile = recordsLeft_ == limits_.recordsPerFile;
+            return cut(ofFile ? "more than " + plain(limits_.recordsPerFile) + " records; the rest of the file is left out"
+                              : "more than " + plain(limits_.records) +
+                                    " records in all packs together; the rest of the file is left out",
+                       rowStart_);
+        }
         for (size_t c = 0; c < kPackColumns; ++c)
             if (columns_[c] < fields_) cells[c] = trimmed(row_[columns_[c]]);
         ++records_;
@@ -192,7 +246,8 @@ private:
                 problems.push_back({file_, rowStart_, "missing column '" + std::string(kColumnNames[c]) + "'"});
         if (problems.empty()) return;
         out_.questions.clear();
-        out_.problems = std::move(problems);
+        out_.problems.clear();
+        for (Problem& p : problems) out_.add(std::move(p), limits_.problemsPerFile);
         stopped_ = true;
     }
 
@@ -206,14 +261,18 @@ private:
     std::string_view text_;
     const std::string& file_;
     PackContents& out_;
+    const PackLimits& limits_;
+    const size_t recordsLeft_;
     std::vector<std::string> row_; // kept between rows, so their cells reuse their memory
     size_t fields_ = 0;
     std::array<size_t, kPackColumns> columns_{};
-    bool header_ = false, stopped_ = false, rowOpen_ = false;
-    int rowStart_ = 0, records_ = 0;
+    bool header_ = false, stopped_ = false, cut_ = false, rowOpen_ = false;
+    int rowStart_ = 0;
+    size_t records_ = 0;
 };
 
-// Every problem of one record's cells but a repeat, joined by "; "; the level and letter go into `q`.
+// Every problem of one record's cells but a repeat, joined by "; "; the level, letter and texts as shown go
+// into `q`.
 std::string cellProblems(const Cells& cells, PackQuestion& q) {
     static const std::array<std::string, 4> kAnswerNames{"answer a", "answer b", "answer c", "answer d"};
     std::string joined;
@@ -221,11 +280,15 @@ std::string cellProblems(const Cells& cells, PackQuestion& q) {
         if (!p.empty()) joined += (joined.empty() ? "" : "; ") + p;
     };
     note(levelProblem(cells[Level], q.level));
-    note(textProblem("question", cells[Question], kMaxQuestionChars));
-    for (int i = 0; i < 4; ++i) note(textProblem(kAnswerNames[i], cells[A + i], kMaxAnswerChars));
+    note(textProblem("question", cells[Question], kMaxQuestionChars, q.entry.question));
+    std::array<std::string, 4> looks;
+    for (int i = 0; i < 4; ++i) {
+        note(textProblem(kAnswerNames[i], cells[A + i], kMaxAnswerChars, q.entry.answers[i]));
+        looks[i] = lookKey(q.entry.answers[i]);
+    }
     for (int i = 0; i < 4; ++i)
         for (int k = i + 1; k < 4; ++k)
-            if (!cells[A + i].empty() && cells[A + i] == cells[A + k])
+            if (!looks[i].empty() && looks[i] == looks[k])
                 note("answers " + std::string(kColumnNames[A + i]) + " and " + std::string(kColumnNames[A + k]) +
                      " are the same");
     note(correctProblem(cells[Correct], q.entry.correct));
@@ -241,7 +304,18 @@ size_t expectedRecords(std::string_view text) {
 
 } // namespace
 
+PackContents PackReader::refuse(const std::string& file, std::string what) {
+    ++filesSeen_;
+    return {{}, {{file, 0, std::move(what)}}};
+}
+
 PackContents PackReader::read(std::string_view text, const std::string& file) {
+    if (filesLeft() == 0) return refuse(file, "left out: more than " + plain(limits_.files) + " packs");
+    if (text.size() > limits_.bytesPerFile) return refuse(file, "larger than " + sizeText(limits_.bytesPerFile));
+    if (text.size() > bytesLeft())
+        return refuse(file, "left out: the packs together would be larger than " + sizeText(limits_.bytes));
+    ++filesSeen_;
+    bytes_ += text.size();
     PackContents out;
     if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
     if (auto bad = firstBadUtf8(text)) {
@@ -249,12 +323,16 @@ PackContents PackReader::read(std::string_view text, const std::string& file) {
         return out;
     }
     // Questions of this file count as taken for later files only when the file is used.
+    const size_t recordsLeft = std::min(limits_.recordsPerFile, limits_.records - std::min(limits_.records, records_));
+    const size_t expected = std::min(expectedRecords(text), recordsLeft);
     Taken taken;
-    taken.reserve(expectedRecords(text));
-    out.questions.reserve(expectedRecords(text));
-    PackParse parse(text, file, out);
+    taken.reserve(expected);
+    out.questions.reserve(expected);
+    PackParse parse(text, file, out, limits_, recordsLeft);
     parse.onRecord = [&](int line, const Cells& cells) { record(line, cells, file, taken, out); };
-    if (!parse.run()) return out;
+    const bool used = parse.run();
+    records_ += parse.records();
+    if (!used) return out;
     files_.push_back(file);
     taken_.reserve(taken_.size() + taken.size());
     taken_.merge(taken);
@@ -264,17 +342,17 @@ PackContents PackReader::read(std::string_view text, const std::string& file) {
 void PackReader::record(int line, const Cells& cells, const std::string& file, Taken& taken, PackContents& out) {
     PackQuestion q{0, {}};
     std::string problems = cellProblems(cells, q);
-    const std::string_view question = cells[Question];
+    std::string look = lookKey(q.entry.question);
     std::string repeat;
-    if (auto it = taken_.find(question); it != taken_.end())
-        repeat = "question already in " + files_[it->second.file] + ":" + std::to_string(it->second.line);
-    else if (auto here = taken.find(question); here != taken.end())
+    if (look.empty()) {
+    } else if (auto it = taken_.find(look); it != taken_.end()) {
+        repeat = "question already in " + shownName(files_[it->second.file]) + ":" + std::to_string(it->second.line);
+    } else if (auto here = taken.find(look); here != taken.end()) {
         repeat = "question already on line " + std::to_string(here->second.line);
+    }
     if (!repeat.empty()) problems += (problems.empty() ? "" : "; ") + repeat;
-    if (!problems.empty()) return out.problems.push_back({file, line, std::move(problems)});
-    q.entry.question = question;
-    for (int i = 0; i < 4; ++i) q.entry.answers[i] = cells[A + i];
-    taken.emplace(q.entry.question, Where{static_cast<int>(files_.size()), line});
+    if (!problems.empty()) return out.add({file, line, std::move(problems)}, limits_.problemsPerFile);
+    taken.emplace(std::move(look), Where{static_cast<int>(files_.size()), line});
     out.questions.push_back(std::move(q));
 }
 

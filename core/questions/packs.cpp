@@ -37,16 +37,31 @@ bool isPackName(const std::string& name) {
     return name.size() > 4 && name.front() != '.' && name.compare(name.size() - 4, 4, ".csv") == 0;
 }
 
-// The pack names of one folder, sorted; nothing when the folder is missing.
-std::vector<fs::path> packsIn(const fs::path& folder, const ProblemSink& report) {
+// The first `most` pack names of one folder, sorted; nothing when the folder is missing. Only those are held
+// (a heap of the first names so far), so a folder of a million files costs the time to list it, not memory.
+std::vector<fs::path> packsIn(const fs::path& folder, const ProblemSink& report, size_t most) {
     std::vector<fs::path> found;
+    size_t packs = 0;
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec))
-        if (isPackName(it->path().filename().string())) found.push_back(it->path());
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (!isPackName(it->path().filename().string())) continue;
+        ++packs;
+        if (found.size() < most) {
+            found.push_back(it->path());
+            std::push_heap(found.begin(), found.end());
+        } else if (most > 0 && it->path() < found.front()) {
+            std::pop_heap(found.begin(), found.end());
+            found.back() = it->path();
+            std::push_heap(found.begin(), found.end());
+        }
+    }
     if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
-        report(folder.string() + ": cannot be read: " + ec.message());
-    std::sort(found.begin(), found.end());
+        report(shownName(folder.string()) + ": cannot be read: " + ec.message());
+    if (packs > most)
+        report(shownName(folder.string()) + ": more than " + std::to_string(most) + " packs; only the first " +
+               std::to_string(most) + " by name are read");
+    std::sort_heap(found.begin(), found.end());
     return found;
 }
 } // namespace
@@ -60,28 +75,47 @@ std::vector<fs::path> standardPackFolders() {
     return folders;
 }
 
-std::vector<fs::path> packFiles(const std::vector<fs::path>& folders, const ProblemSink& report) {
+std::vector<fs::path> packFiles(const std::vector<fs::path>& folders, const ProblemSink& report,
+                                const PackLimits& limits) {
     std::vector<fs::path> files;
     for (const fs::path& folder : folders)
-        for (fs::path& file : packsIn(folder, report)) files.push_back(std::move(file));
+        for (fs::path& file : packsIn(folder, report, limits.files)) files.push_back(std::move(file));
     return files;
 }
 
 PackContents readPack(PackReader& reader, const std::string& path) {
-    PackFile file = readPackFile(path);
+    // Past the bound on files, the reader refuses any text, so the file is not opened.
+    if (reader.filesLeft() == 0) return reader.read({}, path);
+    const size_t room = reader.bytesLeft();
+    PackFile file = readPackFile(path, room);
     if (file.text) return reader.read(*file.text, path);
+    reader.passOver();
+    const PackLimits& limits = reader.limits();
+    if (file.tooLarge)
+        file.problem = room < limits.bytesPerFile
+                           ? "left out: the packs together would be larger than " + sizeText(limits.bytes)
+                           : "larger than " + sizeText(limits.bytesPerFile);
     return {{}, {{path, 0, file.problem}}};
 }
 
-std::vector<PackQuestion> readPacks(const std::vector<fs::path>& files, const ProblemSink& report) {
-    PackReader reader;
+std::vector<PackQuestion> readPacks(const std::vector<fs::path>& files, const ProblemSink& report,
+                                    const PackLimits& limits) {
+    PackReader reader(limits);
     std::vector<PackQuestion> all;
+    size_t lines = 0, notShown = 0;
     for (const fs::path& path : files) {
         PackContents pack = readPack(reader, path.string());
-        for (const Problem& p : pack.problems) report(problemLine(p));
+        for (const Problem& p : pack.problems) {
+            if (lines < limits.problemLines) report(problemLine(p)), ++lines;
+            else ++notShown;
+        }
+        notShown += pack.problemsNotKept;
         if (all.empty()) all = std::move(pack.questions); // the usual single pack, without a copy
         else std::move(pack.questions.begin(), pack.questions.end(), std::back_inserter(all));
     }
+    if (notShown > 0)
+        report(std::to_string(notShown) + " more problem" + (notShown == 1 ? "" : "s") +
+               " in the question packs (qzr --check-questions FILE... lists them)");
     return all;
 }
 

@@ -78,7 +78,7 @@ void load(GameBoard& f) {
     // 7, telling the desktop that a saver runs, has no counterpart on X11.
     driveCursor(f.svc.windows, false);                        // 8
     f.startDelayTimer.setEnabled(true);                       // 9
-    loadQuestions(f.bank, store, f.svc.report);               // 10: built-in, and question packs if chosen
+    loadQuestions(f.bank, store, f.svc.report, f.svc.runBanks); // 10: built-in, and question packs if chosen
     touchConfigFile(f.svc.programFolder);                     // 11
     f.game.chosenLetter = "E";                                // 12
     f.game.blinkOn = 0;

@@ -14,9 +14,11 @@ QuestionSource questionSource(const std::string& stored) {
     return QuestionSource::BuiltIn;
 }
 
-void loadQuestions(questions::Bank& bank, SettingsStore& store, const questions::ProblemSink& report) {
+void loadQuestions(questions::Bank& bank, SettingsStore& store, const questions::ProblemSink& report,
+                   questions::RunBanks* run) {
     const QuestionSource source = questionSource(settings::read(store, settings::Questions));
     if (source == QuestionSource::BuiltIn) return bank.fill(); // no look at the disk for the built-in bank
+    if (run) return bank.share(run->bank(source, questions::standardPackFolders(), report));
     questions::loadQuestions(bank, source, questions::standardPackFolders(), report);
 }
 

@@ -11,7 +11,9 @@ namespace qzr::saver {
 // so settings written before packs existed play as they did.
 questions::QuestionSource questionSource(const std::string& stored);
 
-// The source from the store's "Questions", the packs from the standard folders.
-void loadQuestions(questions::Bank& bank, SettingsStore& store, const questions::ProblemSink& report);
+// The source from the store's "Questions", the packs from the standard folders. With `run`, the packs are read
+// once for the whole run and the bank shares their texts with the other game screens.
+void loadQuestions(questions::Bank& bank, SettingsStore& store, const questions::ProblemSink& report,
+                   questions::RunBanks* run = nullptr);
 
 } // namespace qzr::saver

@@ -196,5 +196,35 @@ TEST(MergedBankTest, LoadFromTheStoreAndTheUsersFolder) {
     }
 }
 
+// Two monitors, two game screens: the packs are read and their problems said once, and both banks show the
+// same texts, held once.
+TEST(MergedBankTest, TheScreensOfOneRunShareOneRead) {
+    TempFolder t;
+    t.write("qzr/questions/a.csv", "level,question,a,b,c,d,correct\n1,From a?,W,X,Y,Z,A\n16,Bad?,W,X,Y,Z,A\n");
+    ScopedEnv xdg("XDG_DATA_HOME", t.path.c_str());
+    MemorySettingsStore store;
+    store.set("Questions", "3");
+    std::vector<std::string> reported;
+    auto report = [&](const std::string& line) { reported.push_back(line); };
+    RunBanks run;
+    Bank first, second;
+    saver::loadQuestions(first, store, report, &run);
+    t.write("qzr/questions/b.csv", "level,question,a,b,c,d,correct\n1,From b?,W,X,Y,Z,A\n"); // not seen this run
+    saver::loadQuestions(second, store, report, &run);
+    EXPECT_EQ(reported.size(), 1u);
+    ASSERT_EQ(second.count(1), 1);
+    EXPECT_EQ(second.cell(Table::Question, 1, 1), "From a?");
+    EXPECT_EQ(first.cell(Table::Question, 1, 1).data(), second.cell(Table::Question, 1, 1).data());
+
+    // The first screen's bank goes; the texts stay for the second. A changed choice reads the packs again.
+    first = Bank();
+    EXPECT_EQ(second.cell(Table::AnsA, 1, 1), "W");
+    store.set("Questions", "2");
+    Bank third;
+    saver::loadQuestions(third, store, report, &run);
+    EXPECT_EQ(third.count(1), kLevelCount[1] + 2);
+    EXPECT_EQ(reported.size(), 2u);
+}
+
 } // namespace
 } // namespace qzr::questions

@@ -61,7 +61,7 @@ TEST(PacksTest, OnlyRegularFilesAreOpenedAndNoneWithoutBound) {
     {
         const int fd = ::open((dir / "huge.csv").c_str(), O_CREAT | O_WRONLY, 0600);
         ASSERT_GE(fd, 0);
-        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kMaxPackBytes) + 1), 0); // sparse: no disk taken
+        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(PackLimits{}.bytesPerFile) + 1), 0); // sparse: no disk taken
         ::close(fd);
     }
     std::vector<std::string> reported;
@@ -71,7 +71,7 @@ TEST(PacksTest, OnlyRegularFilesAreOpenedAndNoneWithoutBound) {
     EXPECT_EQ(reported, (std::vector<std::string>{
                             d + "dangling.csv: cannot be read: No such file or directory",
                             d + "folder.csv: not a regular file",
-                            d + "huge.csv: larger than 64 MiB",
+                            d + "huge.csv: larger than 16 MiB",
                             d + "pipe.csv: not a regular file",
                             d + "zero.csv: not a regular file",
                         }));
@@ -88,6 +88,32 @@ TEST(PacksTest, TheSameQuestionThroughALinkIsARepeat) {
     readPacks(packFiles({t.path / "q"}, report), report);
     const std::string d = (t.path / "q").string() + "/";
     EXPECT_EQ(reported, (std::vector<std::string>{d + "b.csv:2: question already in " + d + "a.csv:2"}));
+}
+
+// A start prints the first problems of all packs together and then one line for the rest; a folder of too many
+// packs gives its first ones by name.
+TEST(PacksTest, ProblemLinesAndPacksAreBounded) {
+    TempFolder t;
+    for (const char* name : {"q/e.csv", "q/a.csv", "q/d.csv", "q/b.csv", "q/c.csv"})
+        t.write(name, kHeader + "0,A?,W,X,Y,Z,A\n0,B?,W,X,Y,Z,A\n1," + name + ",W,X,Y,Z,A\n");
+    PackLimits limits;
+    limits.files = 3;
+    limits.problemLines = 4;
+    limits.problemsPerFile = 1;
+    std::vector<std::string> reported;
+    auto report = [&](const std::string& line) { reported.push_back(line); };
+    const auto files = packFiles({t.path / "q"}, report, limits);
+    EXPECT_EQ(names(files), (std::vector<std::string>{"q/a.csv", "q/b.csv", "q/c.csv"}));
+    const auto questions = readPacks(files, report, limits);
+    EXPECT_EQ(questions.size(), 3u);
+    const std::string d = (t.path / "q").string();
+    EXPECT_EQ(reported, (std::vector<std::string>{
+                            d + ": more than 3 packs; only the first 3 by name are read",
+                            d + "/a.csv:2: level 0 is outside 1 to 15",
+                            d + "/b.csv:2: level 0 is outside 1 to 15",
+                            d + "/c.csv:2: level 0 is outside 1 to 15",
+                            "3 more problems in the question packs (qzr --check-questions FILE... lists them)",
+                        }));
 }
 
 TEST(PacksTest, FoldersAreTheInstalledOneThenTheUsersOwn) {
@@ -130,6 +156,37 @@ TEST(CheckQuestionsTest, LinesAndExitStatus) {
                                 missing + ": cannot be read: No such file or directory",
                                 missing + ": 0 questions, 1 problem",
                             }));
+}
+
+// The checker reads within the saver's bounds and says so: a file it would cut is not clean, the problems past
+// the first few are counted, and a report that cannot be written is not a success.
+TEST(CheckQuestionsTest, BoundsAreReportedAndAFailedWriteIsSeen) {
+    TempFolder t;
+    const std::string commas = t.write("commas.csv", pack("Which?") + std::string(1u << 20, ',')).string();
+    const std::string many = t.write("many.csv", kHeader + "0,A?,W,X,Y,Z,A\n0,B?,W,X,Y,Z,A\n0,C?,W,X,Y,Z,A\n").string();
+    PackLimits limits;
+    limits.problemsPerFile = 1;
+    const CheckReport report = checkQuestionFiles({commas, many}, limits);
+    EXPECT_EQ(report.exitStatus, 1);
+    EXPECT_EQ(report.lines, (std::vector<std::string>{
+                                commas + ":3: a row of more than 32 cells; the rest of the file is left out",
+                                commas + ": 1 question, 1 problem",
+                                many + ":2: level 0 is outside 1 to 15",
+                                many + ": 2 more problems not shown",
+                                many + ": 0 questions, 3 problems",
+                            }));
+
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    EXPECT_FALSE(writeLines(report.lines, full));
+    std::fclose(full);
+    std::FILE* file = std::fopen((t.path / "report.txt").c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(writeLines(report.lines, file));
+    std::fclose(file);
+    std::string all;
+    for (const std::string& line : report.lines) all += line + "\n";
+    EXPECT_EQ(fs::file_size(t.path / "report.txt"), all.size());
 }
 
 TEST(CheckQuestionsTest, TheShippedSamplePackIsClean) {
