@@ -183,9 +183,9 @@ TEST(HostCommentary, LifelinesOffEveryRemarkSaysNoneWasUsed) {
 }
 
 TEST(HostCommentary, ShowLikeHandOffCallsGenerateAfterRaisingTheLevel) {
-    HandBuiltStage s(ShowLike);
+    Stage s(ShowLike);
     s.showQuestion(8, "A");
-    s.f.phoneFriendIcon.setEnabled(false);
+    s.useLifelines({"phone"});
     s.random.push({s.roll(1), pickOf(1, 3)});
     s.runTo(4000);
     EXPECT_EQ(s.f.game.curLevel, 9);

@@ -25,7 +25,8 @@ std::string describe(const Choice& c) {
 }
 
 // Arms question `level` and scripts the decision: roll 1 (right) or the first roll of the A band (wrong).
-void decideAt4s(HandBuiltStage& s, const Choice& c) {
+template <typename AnyStage>
+void decideAt4s(AnyStage& s, const Choice& c) {
     s.showQuestion(c.level, "C");
     const int aBand = c.level <= 4 ? 171 : c.level <= 9 ? 159 : c.level <= 14 ? 147 : 135;
     s.random.push({s.roll(c.right ? 1 : aBand)});
@@ -42,8 +43,8 @@ TEST(FastReveal, ResultOneHundredMillisecondsAfterTheDecision) {
     for (const Choice& c : {Choice{1, true}, Choice{3, false}, Choice{8, true}, Choice{12, false}, Choice{15, true},
                             Choice{15, false}}) {
         SCOPED_TRACE(describe(c));
-        HandBuiltStage s(Fast);
-        GameBoard& f = s.f;
+        Stage s(Fast);
+        const GameBoard& f = s.f;
         decideAt4s(s, c);
         const std::string chosen = c.right ? "C" : "A";
         EXPECT_EQ(s.barOf(chosen), s.picture(c.right ? BarRole::Yellow : BarRole::Orange));
@@ -256,8 +257,8 @@ TEST(ShowLikeReveal, APersonsClickAfterTheAnnouncementChangesNotHowTheRevealEnds
 }
 
 TEST(ShowLikeReveal, TopQuestionRightAnswerBuildsFourLinesAndOkAtFifteenSeconds) {
-    HandBuiltStage s(ShowLike);
-    GameBoard& f = s.f;
+    Stage s(ShowLike);
+    const GameBoard& f = s.f;
     s.showQuestion(15, "B");
     s.random.push({s.roll(1), 0.0}); // the decision, then the host's pick 1: remarks 1, 2 and 3
     s.runTo(kDecision + 12000);

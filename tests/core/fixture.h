@@ -28,7 +28,7 @@ struct Board {
         game = std::make_unique<GameScreen>(services, preview);
     }
 
-    // The form itself: scenario tests set up states that the game reaches only by chance.
+    // The form itself, writable, for a stage written by hand; a stage that play reaches comes from playTo and clicks.
     GameBoard& f() { return game->form_; }
     Scheduler& scheduler() { return game->scheduler_; }
     // The controls and values as the screen shows them.
