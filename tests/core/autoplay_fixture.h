@@ -28,8 +28,6 @@ struct Stage : test::Board {
     // A person uses every lifeline of the question on screen.
     void useUpLifelines() { useLifelines({"50", "phone", "poll"}); }
 
-    // The random value that makes the decision roll come out as `roll`.
-    double roll(int roll) const { return (roll - 0.5) / f.contestant.rollMax; }
     // The random value that makes the withdrawal roll come out as `w` (1..100).
     static double withdrawal(int w) { return (w - 0.5) / 100; }
 

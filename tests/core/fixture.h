@@ -83,6 +83,22 @@ struct Board {
     }
     void playTo(int level, const std::string& correct) { playTo(level, recordWith(level, correct)); }
 
+    // The random value that makes the contestant's decision roll come out as `roll`.
+    double roll(int roll) const { return (roll - 0.5) / form().contestant.rollMax; }
+    // The contestant's next decision chooses a wrong letter of the question on screen (its first letter band).
+    void scriptWrongAnswer() {
+        const int level = std::stoi(form().questionNo.caption());
+        const int aBand = level <= 4 ? 171 : level <= 9 ? 159 : level <= 14 ? 147 : 135;
+        const int correct = form().correctLetter.caption()[0] - 'A';
+        random.push({roll(aBand + (correct + 1) % 4 * (level <= 4 ? 1 : level <= 9 ? 4 : level <= 14 ? 7 : 10))});
+    }
+    // Runs the screen in steps of 100 ms until `reached` holds; throws after `limitMs`.
+    template <typename Pred>
+    void runUntil(Pred reached, int64_t limitMs = 60000) {
+        for (const int64_t end = now() + limitMs; !reached(); advance(100))
+            if (now() >= end) throw std::runtime_error("the screen never got there");
+    }
+
     // A person's clicks on lifeline icons of the question on screen ("50", "phone", "poll").
     void useLifelines(std::initializer_list<const char*> which) {
         for (const std::string w : which)

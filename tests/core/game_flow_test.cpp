@@ -51,7 +51,7 @@ void contestantAnswersRight(GameBoard& f) {
     for (Control* c : {&f.hostPanelPicture, &f.hostCaption, &f.hostPanelOk}) c->setVisible(true);
 }
 
-void expectPrizeLabels(GameBoard& f, const std::string& qNo, const std::string& total, const std::string& assured,
+void expectPrizeLabels(const GameBoard& f, const std::string& qNo, const std::string& total, const std::string& assured,
                        const std::string& forText) {
     EXPECT_EQ(f.questionNo.caption(), qNo);
     EXPECT_EQ(f.totalAmount.caption(), total);
@@ -59,15 +59,15 @@ void expectPrizeLabels(GameBoard& f, const std::string& qNo, const std::string& 
     EXPECT_EQ(f.forAmount.caption(), forText);
 }
 
-void expectRungs(GameBoard& f, int highlighted, Color base, Color highlight) {
+void expectRungs(const GameBoard& f, int highlighted, Color base, Color highlight) {
     for (int i = 0; i < 15; ++i) EXPECT_EQ(f.rungs[i].foreColor(), i == highlighted ? highlight : base) << "rung " << i;
 }
 
 // The board as every game begins, whoever started it.
-void expectFreshGame(GameBoard& f) {
+void expectFreshGame(const GameBoard& f) {
     EXPECT_FALSE(f.startLabel.visible());
     EXPECT_TRUE(f.withdrawLabel.visible());
-    for (Control* c : {&f.messagePanelPicture, &f.messagePanelOk, &f.messageText, &f.guessLabel})
+    for (const Control* c : {&f.messagePanelPicture, &f.messagePanelOk, &f.messageText, &f.guessLabel})
         EXPECT_FALSE(c->visible()) << c->name();
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(f.letter(i).visible());
@@ -77,12 +77,12 @@ void expectFreshGame(GameBoard& f) {
         EXPECT_TRUE(f.bar(i).enabled());
         EXPECT_EQ(f.bar(i).picture(), barPicture(f.options.background, BarRole::Plain));
     }
-    for (Control* c : {&f.totalCaption, &f.assuredCaption, &f.questionNoCaption, &f.forCaption, &f.lockLabel,
+    for (const Control* c : {&f.totalCaption, &f.assuredCaption, &f.questionNoCaption, &f.forCaption, &f.lockLabel,
                        &f.totalAmount, &f.questionNo, &f.assuredAmount, &f.forAmount})
         EXPECT_TRUE(c->visible()) << c->name();
-    for (Control* c : {&f.forAmount, &f.lockLabel, &f.guessLabel, &f.withdrawLabel, &f.exitLabel})
+    for (const Control* c : {&f.forAmount, &f.lockLabel, &f.guessLabel, &f.withdrawLabel, &f.exitLabel})
         EXPECT_TRUE(c->enabled()) << c->name();
-    for (Control* c : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon})
+    for (const Control* c : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon})
         EXPECT_TRUE(c->enabled()) << c->name();
     EXPECT_EQ(f.fiftyFiftyIcon.picture(), freshLifelinePicture(f.options.background, Lifeline::FiftyFifty));
     EXPECT_EQ(f.phoneFriendIcon.picture(), freshLifelinePicture(f.options.background, Lifeline::Phone));
@@ -106,7 +106,7 @@ void expectFreshGame(GameBoard& f) {
 
 TEST(NewGameTest, FirstGameStartsFiveSecondsAfterLoadAndIsCounted) {
     Board b;
-    GameBoard& f = b.f();
+    const GameBoard& f = b.form();
     b.advance(4999);
     EXPECT_TRUE(f.startLabel.visible());
     EXPECT_FALSE(f.decisionTimer.enabled());
@@ -239,7 +239,7 @@ TEST(NewGameTest, OffersAllFourAnswersAfterAFiftyFiftyThatEndedTheGameBefore) {
 
 TEST(NewGameTest, StartClickedBeforeTheDelayStartsTwoGames) {
     Board b;
-    GameBoard& f = b.f();
+    const GameBoard& f = b.form();
     b.advance(2000);
     b.click("lblStart");
     EXPECT_EQ(b.store.get("GameStarted"), "1");
@@ -252,15 +252,14 @@ TEST(NewGameTest, StartClickedBeforeTheDelayStartsTwoGames) {
 
 TEST(NewGameTest, PreviewPlaysButCountsOnlyCompletedGames) {
     Board b({}, true);
-    GameBoard& f = b.f();
+    const GameBoard& f = b.form();
     b.advance(5000);
     expectFreshGame(f);
     EXPECT_FALSE(b.store.has("GameStarted"));
     EXPECT_FALSE(b.store.has("Launched"));
-    f.decisionTimer.setEnabled(false);
-    contestantAnswersWrong(f);
-    b.advance(5000);  // automatic OK
-    b.advance(10000); // restart delay
+    b.scriptWrongAnswer();
+    b.runUntil([&] { return f.restartDelayTimer.enabled(); }); // the automatic OK on the wrong answer
+    b.advance(10000);                                          // restart delay
     EXPECT_EQ(b.store.get("GameCompleted"), "1");
     EXPECT_FALSE(b.store.has("GameStarted"));
     expectFreshGame(f);
@@ -268,12 +267,10 @@ TEST(NewGameTest, PreviewPlaysButCountsOnlyCompletedGames) {
 
 TEST(NewGameTest, CountersAfterOneFullScreenGame) {
     Board b;
-    GameBoard& f = b.f();
-    b.advance(5000);
-    f.decisionTimer.setEnabled(false);
-    reachQuestion(f, 3);
-    contestantAnswersWrong(f);
-    b.advance(5000);
+    const GameBoard& f = b.form();
+    b.playTo(3, 1);
+    b.scriptWrongAnswer();
+    b.runUntil([&] { return f.restartDelayTimer.enabled(); });
     EXPECT_EQ(b.store.get("GameCompleted"), "0") << "counted when the next game starts";
     b.advance(10000);
     EXPECT_EQ(b.store.get("Launched"), "1");
