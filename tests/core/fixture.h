@@ -87,7 +87,7 @@ struct Board {
     double roll(int roll) const { return (roll - 0.5) / form().contestant.rollMax; }
     // The contestant's next decision chooses a wrong letter of the question on screen (its first letter band).
     void scriptWrongAnswer() {
-        const int level = std::stoi(form().questionNo.caption());
+        const int level = form().game.curLevel; // not the number label: a withdrawal empties it
         const int aBand = level <= 4 ? 171 : level <= 9 ? 159 : level <= 14 ? 147 : 135;
         const int correct = form().correctLetter.caption()[0] - 'A';
         random.push({roll(aBand + (correct + 1) % 4 * (level <= 4 ? 1 : level <= 9 ? 4 : level <= 14 ? 7 : 10))});

@@ -476,18 +476,17 @@ TEST(GameOverTest, AfterAPersonsWithdrawalTheLadderGivesTheAmount) {
     for (const EndCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.question) + (c.withdrawn ? " withdrawn" : " wrong"));
         Board b;
-        GameBoard& f = b.f();
-        startQuietGame(b);
-        if (c.question > 1) reachQuestion(f, c.question);
+        const GameBoard& f = b.form();
+        b.playTo(c.question, 1);
         b.click("lblWith");
         ASSERT_EQ(f.totalAmount.caption(), "");
         ASSERT_EQ(f.assuredAmount.caption(), "");
-        if (c.withdrawn) {
-            f.game.hasWithdrawn = true;
-            for (Control* p : {&f.messagePanelPicture, &f.messageText, &f.messagePanelOk}) p->setVisible(true);
-        } else {
-            contestantAnswersWrong(f);
-        }
+        // The withdrawal took every lifeline, so the contestant draws a withdrawal roll first (not at question 11).
+        const double withdrawal = ((c.withdrawn ? 100 : 1) - 0.5) / 100;
+        if (c.question != 11) b.random.push({withdrawal});
+        if (!c.withdrawn) b.scriptWrongAnswer();
+        b.runUntil([&] { return f.messagePanelOk.visible(); });
+        ASSERT_EQ(f.game.hasWithdrawn, c.withdrawn);
         b.click("Command1");
         EXPECT_EQ(f.messageText.caption(), std::string("You have won ") + c.amount + " .... Thanks for playing !!!");
     }
