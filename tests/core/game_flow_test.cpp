@@ -495,21 +495,20 @@ TEST(GameOverTest, AfterAPersonsWithdrawalTheLadderGivesTheAmount) {
 // A person's click leaves the button up; the automatic OK presses it again and the restart keeps its time.
 TEST(GameOverTest, PersonsClickLeavesTheButtonForTheAutomaticOk) {
     Board b;
-    GameBoard& f = b.f();
-    startQuietGame(b);
-    reachQuestion(f, 7);
-    contestantAnswersWrong(f);
-    b.advance(1000);
+    const GameBoard& f = b.form();
+    b.playTo(7, 1);
+    b.scriptWrongAnswer();
+    b.runUntil([&] { return f.messagePanelOk.visible(); });
+    const int64_t clicked = b.now();
     b.click("Command1");
     const std::string text = "You have won 10000 .... Thanks for playing !!!";
     EXPECT_EQ(f.messageText.caption(), text);
     EXPECT_TRUE(f.messagePanelOk.visible());
-    EXPECT_EQ(f.restartDelayTimer.due(), 11000);
-    b.advance(4000);
-    EXPECT_FALSE(f.messagePanelOk.visible());
+    EXPECT_EQ(f.restartDelayTimer.due(), clicked + 10000);
+    b.runUntil([&] { return !f.messagePanelOk.visible(); }, 6000); // the automatic OK's beat
     EXPECT_EQ(f.messageText.caption(), text);
-    EXPECT_EQ(f.restartDelayTimer.due(), 11000);
-    b.advance(6000);
+    EXPECT_EQ(f.restartDelayTimer.due(), clicked + 10000);
+    b.advance(clicked + 10000 - b.now());
     expectFreshGame(f);
 }
 
