@@ -514,18 +514,16 @@ TEST(GameOverTest, PersonsClickLeavesTheButtonForTheAutomaticOk) {
 
 // ---- Celebration ----
 
-// Question 15 answered right and its OK pressed by the automatic OK at 5000 ms.
+// A game played to question 15, answered right by the contestant, its OK pressed by the automatic OK: the
+// celebration has just begun.
 void winTopPrize(Board& b) {
-    GameBoard& f = b.f();
-    startQuietGame(b);
-    reachQuestion(f, 15);
-    contestantAnswersRight(f);
-    b.advance(5000);
+    b.playTo(15, 1);
+    b.runUntil([&] { return b.form().celebrationTimer.enabled(); });
 }
 
 TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
     Board b;
-    GameBoard& f = b.f();
+    const GameBoard& f = b.form();
     winTopPrize(b);
     // No question is drawn for a sixteenth level: question 15 stays on screen.
     EXPECT_EQ(f.questionNo.caption(), "15");
@@ -534,7 +532,7 @@ TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
     EXPECT_EQ(f.totalAmount.caption(), "10000000");
     EXPECT_EQ(f.assuredAmount.caption(), "10000000");
     EXPECT_EQ(f.forAmount.caption(), " Rs. 10000000/-");
-    for (Control* c : {&f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.guessLabel, &f.hostPanelOk})
+    for (const Control* c : {&f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.guessLabel, &f.hostPanelOk})
         EXPECT_FALSE(c->visible()) << c->name();
     EXPECT_TRUE(f.celebrationTimer.enabled());
     EXPECT_FALSE(f.decisionTimer.enabled());
@@ -554,7 +552,7 @@ TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
     b.advance(1000); // tenth tick: counted, board cleared, "Start" offered
     EXPECT_EQ(b.store.get("GameCompleted"), "1");
     EXPECT_EQ(f.celebrationPicture.picture(), "Image15(9)");
-    for (Control* c : {&f.celebrationPicture, &f.congratulationsLabel, &f.withdrawLabel, &f.lockLabel, &f.totalCaption,
+    for (const Control* c : {&f.celebrationPicture, &f.congratulationsLabel, &f.withdrawLabel, &f.lockLabel, &f.totalCaption,
                        &f.assuredCaption, &f.questionNoCaption, &f.forCaption, &f.forAmount, &f.questionNo,
                        &f.totalAmount, &f.assuredAmount, &f.pollPanel})
         EXPECT_FALSE(c->visible()) << c->name();
@@ -567,7 +565,7 @@ TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
         EXPECT_EQ(f.bar(i).picture(), barPicture(f.options.background, BarRole::Plain));
     }
     expectRungs(f, -1, kOrangeFirst, kOrangeFirst);
-    for (Control* c : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon})
+    for (const Control* c : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon})
         EXPECT_TRUE(c->enabled()) << c->name();
 
     b.advance(3000);
@@ -598,13 +596,13 @@ TEST(CelebrationTest, TopPrizeEndsTheAnswerBlinkOfQuestionFifteen) {
 
 // The friend's sentence about question 15 does not stay on into the next game's question 1.
 TEST(CelebrationTest, ClearedBoardHidesTheFriendPanelOfQuestionFifteen) {
-    Board b;
-    GameBoard& f = b.f();
-    startQuietGame(b);
-    reachQuestion(f, 15);
-    f.friendPanel.setVisible(true); // phone a friend used at question 15
-    contestantAnswersRight(f);
-    b.advance(5000 + 9000);
+    Board b({{"Lifelines", "1"}});
+    const GameBoard& f = b.form();
+    b.playTo(15, 1);
+    b.useLifelines({"phone"}); // a person phones a friend at question 15
+    ASSERT_TRUE(f.friendPanel.visible());
+    b.runUntil([&] { return f.celebrationTimer.enabled(); });
+    b.advance(9000);
     EXPECT_TRUE(f.friendPanel.visible()) << "it stays through the pictures";
     b.advance(1000);
     EXPECT_FALSE(f.friendPanel.visible());
@@ -626,12 +624,11 @@ TEST(CelebrationTest, HostOkDuringTheCelebrationOnlyAllowsWithdrawing) {
 
 TEST(CelebrationTest, StartClickedAfterTheClearStillGetsTheFourteenthTickGame) {
     Board b;
-    GameBoard& f = b.f();
+    const GameBoard& f = b.form();
     winTopPrize(b);
     b.advance(11000);
-    b.click("lblStart");
+    b.click("lblStart"); // its game's decision would come after the fourteenth tick
     EXPECT_EQ(b.store.get("GameStarted"), "2");
-    f.decisionTimer.setEnabled(false);
     b.advance(3000);
     EXPECT_EQ(b.store.get("GameStarted"), "3");
     EXPECT_FALSE(f.celebrationTimer.enabled());
