@@ -638,18 +638,19 @@ TEST(CelebrationTest, StartClickedAfterTheClearStillGetsTheFourteenthTickGame) {
 // ---- A person's withdrawal ----
 
 TEST(WithdrawTest, HidesThePrizesAndShowsTheAnswerInTheBlackThemesGreen) {
-    Board b({{"Background", "3"}});
-    GameBoard& f = b.f();
-    b.advance(5000);
-    f.pollPanel.setVisible(true);
+    Board b({{"Background", "3"}, {"Lifelines", "1"}});
+    const GameBoard& f = b.form();
+    b.playTo(1, 1);
+    b.useLifelines({"poll"});
+    ASSERT_TRUE(f.pollPanel.visible());
     const int correct = indexOf(f.correctLetter.caption());
     ASSERT_GE(correct, 0);
     b.click("lblWith");
 
-    for (Control* c : {&f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.guessLabel, &f.totalCaption, &f.assuredCaption,
+    for (const Control* c : {&f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.guessLabel, &f.totalCaption, &f.assuredCaption,
                        &f.questionNoCaption, &f.forCaption, &f.pollPanel})
         EXPECT_FALSE(c->visible()) << c->name();
-    for (Control* c : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon, &f.exitLabel})
+    for (const Control* c : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon, &f.exitLabel})
         EXPECT_FALSE(c->enabled()) << c->name();
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(f.bar(i).picture(), i == correct ? "ImgGreen" : barPicture(3, BarRole::Plain));
@@ -658,10 +659,9 @@ TEST(WithdrawTest, HidesThePrizesAndShowsTheAnswerInTheBlackThemesGreen) {
     EXPECT_FALSE(f.messagePanelOk.visible());
 
     // The next question writes the prizes again; what the withdrawal hid stays hidden.
-    f.decisionTimer.setEnabled(false);
-    reachQuestion(f, 3);
+    b.runUntil([&] { return f.questionNo.caption() == "3"; });
     expectPrizeLabels(f, "3", "2000", "0", " Rs. 3000/-");
-    for (Control* c : {&f.totalCaption, &f.forCaption, &f.forAmount, &f.withdrawLabel})
+    for (const Control* c : {&f.totalCaption, &f.forCaption, &f.forAmount, &f.withdrawLabel})
         EXPECT_FALSE(c->visible()) << c->name();
 }
 
@@ -680,7 +680,7 @@ TEST(CroreTest, GrowsOnTheFirstMoveAndKeepsItsSize) {
     };
     for (const Case& c : cases) {
         Board b({}, c.preview, c.screen);
-        GameBoard& f = b.f();
+        const GameBoard& f = b.form();
         b.move("Image12");
         EXPECT_EQ(f.topPrizePicture.bounds(), c.grown);
         b.move("Image12");
