@@ -361,22 +361,16 @@ TEST(NextQuestionTest, ShowsTheQuestionWithItsPrizesAndReopensTheBoard) {
     };
     for (const NextCase& c : cases) {
         SCOPED_TRACE(c.n);
-        Board b;
-        GameBoard& f = b.f();
-        startQuietGame(b);
-        // The question before: fifty-fifty removed B and D, the poll and the friend are on screen.
-        for (int i : {1, 3}) {
-            f.letter(i).setVisible(false);
-            f.bar(i).setEnabled(false);
-        }
-        f.answerTexts[2].setEnabled(false);
-        f.questionText.setEnabled(false);
-        paintBar(f, 0, BarRole::Yellow);
-        for (Control* p : {&f.pollPanel, &f.friendPanel}) p->setVisible(true);
-        f.blinkingRevealTimer.setEnabled(true);
-        f.game.mayWithdraw = false;
-        f.game.curLevel = static_cast<int16_t>(c.n - 1);
-        contestantAnswersRight(f);
+        Board b({{"Option", "2"}, {"Lifelines", "1"}});
+        const GameBoard& f = b.form();
+        // The question before: a person's fifty-fifty removed two answers, the poll and the friend are on screen,
+        // and the Blinking reveal of the contestant's right answer runs when its OK comes up.
+        b.playTo(c.n - 1, 1);
+        b.useLifelines({"50", "phone", "poll"});
+        ASSERT_EQ(f.letterA.visible() + f.letterB.visible() + f.letterC.visible() + f.letterD.visible(), 2);
+        ASSERT_TRUE(f.pollPanel.visible() && f.friendPanel.visible());
+        b.runUntil([&] { return f.hostPanelOk.visible(); });
+        ASSERT_TRUE(f.blinkingRevealTimer.enabled());
         b.click("Command4");
 
         expectPrizeLabels(f, std::to_string(c.n), c.total, c.assured, c.forText);
@@ -390,7 +384,7 @@ TEST(NextQuestionTest, ShowsTheQuestionWithItsPrizesAndReopensTheBoard) {
             EXPECT_TRUE(f.bar(i).enabled());
             EXPECT_EQ(f.bar(i).picture(), barPicture(f.options.background, BarRole::Plain));
         }
-        for (Control* p : {&f.pollPanel, &f.friendPanel, &f.hostPanelPicture, &f.hostCaption, &f.hostPanelOk})
+        for (const Control* p : {&f.pollPanel, &f.friendPanel, &f.hostPanelPicture, &f.hostCaption, &f.hostPanelOk})
             EXPECT_FALSE(p->visible()) << p->name();
         EXPECT_TRUE(f.questionText.enabled());
         EXPECT_TRUE(f.game.mayWithdraw);
