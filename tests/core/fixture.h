@@ -85,12 +85,14 @@ struct Board {
 
     // The random value that makes the contestant's decision roll come out as `roll`.
     double roll(int roll) const { return (roll - 0.5) / form().contestant.rollMax; }
-    // The contestant's next decision chooses a wrong letter of the question on screen (its first letter band).
+    // The contestant's next decision chooses a wrong letter offered by the question on screen.
     void scriptWrongAnswer() {
         const int level = form().game.curLevel; // not the number label: a withdrawal empties it
         const int aBand = level <= 4 ? 171 : level <= 9 ? 159 : level <= 14 ? 147 : 135;
         const int correct = form().correctLetter.caption()[0] - 'A';
-        random.push({roll(aBand + (correct + 1) % 4 * (level <= 4 ? 1 : level <= 9 ? 4 : level <= 14 ? 7 : 10))});
+        int wrong = (correct + 1) % 4;
+        while (!form().letter(wrong).visible()) wrong = (wrong + 1) % 4; // fifty-fifty kept one wrong letter
+        random.push({roll(aBand + wrong * (level <= 4 ? 1 : level <= 9 ? 4 : level <= 14 ? 7 : 10))});
     }
     // Runs the screen in steps of 100 ms until `reached` holds; throws after `limitMs`.
     template <typename Pred>

@@ -218,21 +218,19 @@ TEST(NewGameTest, OffersAllFourAnswersAfterAFiftyFiftyThatEndedTheGameBefore) {
         const char* name;
         int question;
         bool right;
-        int64_t untilNextGame; // from the automatic OK at 5000 ms
-    } cases[] = {{"wrong at 8", 8, false, 10000}, {"question 15 won", 15, true, 14000}};
+    } cases[] = {{"wrong at 8", 8, false}, {"question 15 won", 15, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Board b;
-        GameBoard& f = b.f();
-        startQuietGame(b);
-        reachQuestion(f, c.question);
-        useFiftyFifty(f);
+        Board b({{"Lifelines", "1"}});
+        const GameBoard& f = b.form();
+        b.playTo(c.question, 1);
+        b.useLifelines({"50"});
         int hidden = 0;
         for (const Control& answer : f.answerTexts) hidden += answer.visible() ? 0 : 1;
         ASSERT_EQ(hidden, 2);
-        if (c.right) contestantAnswersRight(f);
-        else contestantAnswersWrong(f);
-        b.advance(5000 + c.untilNextGame);
+        if (!c.right) b.scriptWrongAnswer(); // else the contestant answers right, up to the top prize
+        b.runUntil([&] { return f.restartDelayTimer.enabled() || f.celebrationTimer.enabled(); });
+        b.runUntil([&] { return f.questionNo.caption() == "1" && f.decisionTimer.enabled(); });
         expectFreshGame(f);
     }
 }
