@@ -19,7 +19,7 @@ const std::string kTopStake =
 const std::string kNoLifelineUsed = "You haven't used any lifeline. Very Well Played.";
 
 // writeHostLines as the contestant calls it: curLevel already raised past the question on screen.
-void generateFor(Stage& s, int question, int lifelinesLeft, double r) {
+void generateFor(HandBuiltStage& s, int question, int lifelinesLeft, double r) {
     s.f.game.curLevel = static_cast<int16_t>(question + 1);
     s.f.questionNo.setCaption(std::to_string(question));
     Control* icons[] = {&s.f.fiftyFiftyIcon, &s.f.phoneFriendIcon, &s.f.audiencePollIcon};
@@ -34,7 +34,7 @@ void generateFor(Stage& s, int question, int lifelinesLeft, double r) {
 double pickOf(int p, int n) { return (p - 0.5) / n; }
 
 TEST(HostCommentary, LifeLineCountsTheEnabledIcons) {
-    Stage s(ShowLike);
+    HandBuiltStage s(ShowLike);
     for (int mask = 0; mask < 8; ++mask) {
         s.f.fiftyFiftyIcon.setEnabled(mask & 1);
         s.f.phoneFriendIcon.setEnabled(mask & 2);
@@ -44,7 +44,7 @@ TEST(HostCommentary, LifeLineCountsTheEnabledIcons) {
 }
 
 TEST(HostCommentary, NoLinesBeforeQuestionFiveNorPastFifteen) {
-    Stage s(ShowLike);
+    HandBuiltStage s(ShowLike);
     for (int question : {0, 1, 4, 16}) {
         generateFor(s, question, 2, 0.5);
         EXPECT_EQ(s.f.host.line1 + s.f.host.line2 + s.f.host.line3, "oldoldold") << "question " << question;
@@ -80,7 +80,7 @@ TEST(HostCommentary, LinesByQuestionBandAndPick) {
         {13, 2, "You are at level 13.", kAssured},
         {14, 3, kNoLifelineUsed, kAssured},
     };
-    Stage s(ShowLike);
+    HandBuiltStage s(ShowLike);
     for (const LinesCase& c : cases) {
         SCOPED_TRACE("question " + std::to_string(c.question) + " pick " + std::to_string(c.pick));
         generateFor(s, c.question, 3, pickOf(c.pick, c.question == 5 ? 4 : 3));
@@ -110,7 +110,7 @@ TEST(HostCommentary, LifelineRemarkByLifelinesLeftAndQuestion) {
         {3, 12, "You haven't used any lifeline. Very Well Played."},
         {3, 15, "You haven't used any lifeline. WHY???"},
     };
-    Stage s(ShowLike);
+    HandBuiltStage s(ShowLike);
     for (const auto& row : rows) {
         SCOPED_TRACE("lifelines left " + std::to_string(row.left) + ", question " + std::to_string(row.question));
         // The pick that puts the remark first (5 to 9), or into the second line (10 to 15).
@@ -129,7 +129,7 @@ TEST(HostCommentary, TheTenCombinationsAtQuestionFifteen) {
         {r1, r2, r3}, {r1, r3, r4}, {r1, r4, r5}, {r1, r2, r4}, {r1, r2, r5},
         {r1, r3, r5}, {r2, r3, r4}, {r2, r4, r5}, {r2, r3, r5}, {r3, r4, r5},
     };
-    Stage s(ShowLike);
+    HandBuiltStage s(ShowLike);
     for (int p = 1; p <= 10; ++p) {
         SCOPED_TRACE("pick " + std::to_string(p));
         generateFor(s, 15, 1, pickOf(p, 10));
@@ -164,7 +164,7 @@ TEST(HostCommentary, QuestionFifteenCombinationsComeUpAboutEquallyOften) {
 
 // Hidden icons of a game without lifelines are enabled by the new game all the same: none counts as used.
 TEST(HostCommentary, LifelinesOffEveryRemarkSaysNoneWasUsed) {
-    Stage s(ShowLike, false);
+    HandBuiltStage s(ShowLike, false);
     GameBoard& f = s.f;
     f.startDelayTimer.setEnabled(true);
     s.runTo(5000); // the start delay's new game
@@ -183,7 +183,7 @@ TEST(HostCommentary, LifelinesOffEveryRemarkSaysNoneWasUsed) {
 TEST(HostCommentary, ShowLikeHandOffCallsGenerateAfterRaisingTheLevel) {
     Stage s(ShowLike);
     s.showQuestion(8, "A");
-    s.f.phoneFriendIcon.setEnabled(false);
+    s.useLifelines({"phone"});
     s.random.push({s.roll(1), pickOf(1, 3)});
     s.runTo(4000);
     EXPECT_EQ(s.f.game.curLevel, 9);

@@ -40,7 +40,7 @@ TEST(ContestantDecision, RollBandsByLevel) {
         Stage s(Fast);
         s.showQuestion(c.level, "B");
         s.random.push({s.roll(c.roll)});
-        decisionTick(s.f);
+        s.runTo(4000);
         EXPECT_EQ(s.f.contestant.autoRoll, c.roll);
         EXPECT_FALSE(s.f.decisionTimer.enabled());
         if (icons.count(c.outcome)) {
@@ -64,10 +64,10 @@ TEST(ContestantDecision, ThresholdsOfTheLevelBand) {
     const Cuts table[] = {{1, 171, 172, 173, 174}, {4, 171, 172, 173, 174},  {5, 159, 163, 167, 171},
                           {9, 159, 163, 167, 171}, {10, 147, 154, 161, 168}, {14, 147, 154, 161, 168},
                           {15, 135, 145, 155, 165}};
-    Stage s(Fast);
     for (const Cuts& c : table) {
+        Stage s(Fast);
         s.showQuestion(c.level, "A");
-        decisionTick(s.f);
+        s.runTo(4000);
         EXPECT_EQ((std::array{s.f.contestant.cutRight, s.f.contestant.cutA, s.f.contestant.cutB, s.f.contestant.cutC}),
                   (std::array{c.right, c.a, c.b, c.c}))
             << "level " << c.level;
@@ -80,7 +80,7 @@ TEST(ContestantDecision, LifelinesOffNeverCallALifelineNorReachDAtTheFirstLevels
     EXPECT_FALSE(s.f.fiftyFiftyIcon.visible());
     s.showQuestion(3, "A"); // the icons are hidden, but enabled as at every new game
     s.random.push({0.99999});
-    decisionTick(s.f);
+    s.runTo(4000);
     EXPECT_EQ(s.f.contestant.autoRoll, 173);
     EXPECT_EQ(s.f.game.chosenLetter, "C");
     EXPECT_FALSE(s.f.lifelineWaitTimer.enabled());
@@ -101,38 +101,45 @@ TEST(ContestantDecision, WithdrawalByLifelinesLeftAndLevel) {
         {8, 0, 65, true, Check::Stays},      {8, 0, 66, true, Check::Withdraws},  {8, 1, 90, true, Check::Stays},
         {8, 1, 91, true, Check::Withdraws},  {5, 0, 100, true, Check::Withdraws}, {15, 1, 100, true, Check::Withdraws},
         {2, 1, 100, true, Check::Withdraws}, {8, 2, 100, true, Check::Skipped},   {8, 3, 100, true, Check::Skipped},
-        {6, 0, 100, true, Check::Skipped},   {11, 0, 100, true, Check::Skipped},  {16, 0, 100, true, Check::Skipped},
-        {8, 0, 100, false, Check::Skipped},
+        {6, 0, 100, true, Check::Skipped},   {11, 0, 100, true, Check::Skipped},  {8, 0, 100, false, Check::Skipped},
     };
     for (const WithdrawCase& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " left " + std::to_string(c.lifelinesLeft) + " w " +
                      std::to_string(c.w) + (c.mayWithdraw ? "" : " after a lifeline"));
         Stage s(Fast);
         s.showQuestion(c.level, "A");
-        Control* icons[] = {&s.f.fiftyFiftyIcon, &s.f.phoneFriendIcon, &s.f.audiencePollIcon};
-        for (int i = c.lifelinesLeft; i < 3; ++i) icons[i]->setEnabled(false);
-        s.f.game.mayWithdraw = c.mayWithdraw;
+        const char* icons[] = {"50", "phone", "poll"};
+        for (int i = c.mayWithdraw ? c.lifelinesLeft : 1; i < 3; ++i) s.useLifelines({icons[i]});
+        int64_t decision = 4000;
+        if (!c.mayWithdraw) {
+            // The contestant calls the last lifeline (staying at w = 1); its next decision follows the wait.
+            s.random.push({Stage::withdrawal(1), s.roll(180)});
+            s.runTo(decision);
+            ASSERT_FALSE(s.f.fiftyFiftyIcon.enabled());
+            decision = 16000;
+        }
+        const int draws = s.random.draws;
         // Where no withdrawal roll is drawn, the first value is taken by the decision roll.
         s.random.push({c.check == Check::Skipped ? s.roll(2) : Stage::withdrawal(c.w), s.roll(1)});
-        decisionTick(s.f);
+        s.runTo(decision);
         const bool withdraws = c.check == Check::Withdraws;
         EXPECT_EQ(s.f.game.hasWithdrawn, withdraws);
         EXPECT_EQ(s.f.messagePanelOk.visible(), withdraws);
         EXPECT_EQ(s.f.game.curLevel, withdraws ? c.level : c.level + 1) << "no decision after withdrawing";
-        if (withdraws) { EXPECT_EQ(s.random.draws, 1); }
+        if (withdraws) { EXPECT_EQ(s.random.draws - draws, 1); }
         else EXPECT_EQ(s.f.contestant.autoRoll, c.check == Check::Skipped ? 2 : 1);
     }
 }
 
 TEST(ContestantDecision, WithdrawalShowsTheMessagePanel) {
-    Stage s(ShowLike);
+    HandBuiltStage s(ShowLike);
     GameBoard& f = s.f;
     s.showQuestion(8, "A");
     s.useUpLifelines();
     f.hostPanelPicture.setVisible(true);
     f.hostCaption.setVisible(true);
     f.hostPanelOk.setVisible(true);
-    s.random.push({Stage::withdrawal(100)});
+    s.random.push({HandBuiltStage::withdrawal(100)});
     s.runTo(4000);
     EXPECT_EQ(f.messageText.caption(), kWithdrawText);
     for (const Control* c : {&f.messageText, &f.messagePanelPicture, &f.messagePanelOk})
@@ -160,7 +167,7 @@ TEST(ContestantDecision, EachLifelineCallAndTheTwelveSecondWait) {
                           Case{200, &GameBoard::audiencePollIcon}}) {
         SCOPED_TRACE("roll " + std::to_string(c.roll));
         Stage s(Fast);
-        GameBoard& f = s.f;
+        const GameBoard& f = s.f;
         s.showQuestion(7, "C");
         s.random.push({s.roll(c.roll)});
         s.runTo(4000);
@@ -192,7 +199,7 @@ TEST(ContestantDecision, EachLifelineCallAndTheTwelveSecondWait) {
 TEST(ContestantDecision, ANextQuestionDuringALifelineWaitEndsTheWait) {
     for (int type : {Fast, Blinking, ShowLike}) {
         SCOPED_TRACE("game type " + std::to_string(type));
-        Stage s(type);
+        HandBuiltStage s(type);
         GameBoard& f = s.f;
         s.showQuestion(6, "D");
         s.random.push({s.roll(200)}); // the audience poll
@@ -225,10 +232,9 @@ TEST(ContestantDecision, FiftyFiftyCalledByTheContestantRemovesTwoWrongLetters) 
 
 TEST(ContestantDecision, NoWithdrawalAfterALifelineAtTheSameQuestion) {
     Stage s(Fast);
-    GameBoard& f = s.f;
+    const GameBoard& f = s.f;
     s.showQuestion(8, "A");
-    f.phoneFriendIcon.setEnabled(false);
-    f.audiencePollIcon.setEnabled(false);
+    s.useLifelines({"phone", "poll"});
     s.random.push({Stage::withdrawal(1), s.roll(180)}); // one lifeline left: stays at w = 1, then fifty-fifty
     s.runTo(4000);
     ASSERT_FALSE(f.fiftyFiftyIcon.enabled());
@@ -241,7 +247,7 @@ TEST(ContestantDecision, NoWithdrawalAfterALifelineAtTheSameQuestion) {
 
 TEST(ContestantDecision, TwoLifelinesInTurnEachWithItsOwnWait) {
     Stage s(Fast);
-    GameBoard& f = s.f;
+    const GameBoard& f = s.f;
     s.showQuestion(4, "D");
     s.random.push({s.roll(190)});
     s.runTo(4000);
@@ -267,15 +273,15 @@ TEST(ContestantDecision, TwoLifelinesInTurnEachWithItsOwnWait) {
 TEST(ContestantDecision, RemovedLettersAndUsedLifelinesAreRolledAgain) {
     Stage s(Fast);
     s.showQuestion(12, "C");
-    s.f.fiftyFiftyIcon.setEnabled(false);
-    s.f.letterA.setVisible(false); // fifty-fifty kept C and D
-    s.f.letterB.setVisible(false);
-    s.f.game.removedByFiftyFifty = {true, true, false, false};
+    s.random.push({0.75}); // a person's fifty-fifty keeps C and D
+    s.useLifelines({"50"});
+    ASSERT_FALSE(s.f.letterA.visible() || s.f.letterB.visible());
+    const int reseeds = s.random.reseeds;
     s.random.push({s.roll(150), s.roll(155), s.roll(180), s.roll(170)}); // A, B removed; fifty-fifty used; D
-    decisionTick(s.f);
+    s.runTo(4000);
     EXPECT_EQ(s.f.game.chosenLetter, "D");
     EXPECT_EQ(s.f.contestant.autoRoll, 170);
-    EXPECT_EQ(s.random.reseeds, 4) << "a reseed before every roll";
+    EXPECT_EQ(s.random.reseeds - reseeds, 4) << "a reseed before every roll";
     EXPECT_EQ(s.f.game.curLevel, 13);
 }
 
@@ -321,11 +327,9 @@ TEST(ContestantDecision, EndOfGameAtQuestionEightAnnouncesTheAmount) {
     for (bool withdraws : {true, false}) {
         SCOPED_TRACE(withdraws ? "withdrawal" : "wrong answer");
         Stage s(Fast);
-        GameBoard& f = s.f;
-        f.startDelayTimer.setEnabled(true); // the start delay and the automatic OK, as after the load
-        f.autoOkTimer.setEnabled(true);
+        const GameBoard& f = s.f;
         while (!(f.questionNo.caption() == "8" && f.decisionTimer.enabled()) && s.now() < 200000)
-            s.runTo(s.now() + 100);
+            s.advance(100);
         ASSERT_EQ(f.game.curLevel, 8);
         if (withdraws) {
             s.useUpLifelines();
@@ -335,7 +339,7 @@ TEST(ContestantDecision, EndOfGameAtQuestionEightAnnouncesTheAmount) {
             s.random.fallback = s.roll(160 + 4 * wrong);
         }
         const int64_t end = s.now() + 20000;
-        while (f.messageText.caption().rfind("You have won", 0) != 0 && s.now() < end) s.runTo(s.now() + 100);
+        while (f.messageText.caption().rfind("You have won", 0) != 0 && s.now() < end) s.advance(100);
         // A withdrawal takes the money won so far, a wrong answer the assured amount.
         EXPECT_EQ(f.messageText.caption(),
                   std::string("You have won ") + (withdraws ? "40000" : "10000") + " .... Thanks for playing !!!");
@@ -349,7 +353,7 @@ TEST(ContestantDecision, GameTypeOutsideOneToThreeRevealsInTheShowLikeStyle) {
     for (int option : {0, 4, -1, 32767}) {
         SCOPED_TRACE(option);
         Stage s(option);
-        GameBoard& f = s.f;
+        const GameBoard& f = s.f;
         s.showQuestion(2, "A");
         s.random.push({s.roll(1)});
         s.runTo(4000);

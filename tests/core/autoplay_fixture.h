@@ -10,11 +10,39 @@ namespace qzr::autoplay_test {
 
 enum GameType { Fast = 1, Blinking = 2, ShowLike = 3 };
 
-// One loaded game screen with its own scheduler (a scheduler keeps its timers for life, so each
-// case of a table builds a fresh stage). The start delay and the automatic OK are stopped, so only
-// the contestant's own timers drive the screen.
+// One loaded game screen with its own scheduler (a scheduler keeps its timers for life, so each case of a table
+// builds a fresh stage), played through to the question a case needs.
 struct Stage : test::Board {
     explicit Stage(int option, bool lifelines = true)
+        : Board({{"Option", std::to_string(option)}, {"Lifelines", lifelines ? "1" : "2"}}), f(form()) {}
+
+    const GameBoard& f;
+    int64_t shownAt = 0;
+
+    // Question `level` on screen with the correct letter, all letters offered, all lifelines available, plain
+    // bars, no panel; the contestant's decision comes at runTo(4000).
+    void showQuestion(int level, const std::string& correct) {
+        playTo(level, correct);
+        shownAt = now();
+    }
+    // A person uses every lifeline of the question on screen.
+    void useUpLifelines() { useLifelines({"50", "phone", "poll"}); }
+
+    // The random value that makes the withdrawal roll come out as `w` (1..100).
+    static double withdrawal(int w) { return (w - 0.5) / 100; }
+
+    // Time from the moment the question appeared.
+    void runTo(int64_t ms) { game->advanceTo(shownAt + ms); }
+    int64_t sinceShown() const { return now() - shownAt; }
+
+    std::string picture(BarRole role) const { return barPicture(f.options.background, role); }
+    const std::string& barOf(const std::string& letter) const { return f.bar(indexOf(letter)).picture(); }
+};
+
+// A stage set by writing the form, for the scenarios that need a state play does not reach by itself. The start
+// delay and the automatic OK are stopped, so only the contestant's own timers drive the screen.
+struct HandBuiltStage : test::Board {
+    explicit HandBuiltStage(int option, bool lifelines = true)
         : Board({{"Option", std::to_string(option)}, {"Lifelines", lifelines ? "1" : "2"}}), f(Board::f()) {
         f.startDelayTimer.setEnabled(false);
         f.autoOkTimer.setEnabled(false);

@@ -25,7 +25,8 @@ std::string describe(const Choice& c) {
 }
 
 // Arms question `level` and scripts the decision: roll 1 (right) or the first roll of the A band (wrong).
-void decideAt4s(Stage& s, const Choice& c) {
+template <typename AnyStage>
+void decideAt4s(AnyStage& s, const Choice& c) {
     s.showQuestion(c.level, "C");
     const int aBand = c.level <= 4 ? 171 : c.level <= 9 ? 159 : c.level <= 14 ? 147 : 135;
     s.random.push({s.roll(c.right ? 1 : aBand)});
@@ -43,7 +44,7 @@ TEST(FastReveal, ResultOneHundredMillisecondsAfterTheDecision) {
                             Choice{15, false}}) {
         SCOPED_TRACE(describe(c));
         Stage s(Fast);
-        GameBoard& f = s.f;
+        const GameBoard& f = s.f;
         decideAt4s(s, c);
         const std::string chosen = c.right ? "C" : "A";
         EXPECT_EQ(s.barOf(chosen), s.picture(c.right ? BarRole::Yellow : BarRole::Orange));
@@ -74,7 +75,7 @@ TEST(FastReveal, ResultOneHundredMillisecondsAfterTheDecision) {
 TEST(BlinkingReveal, TheEightTicks) {
     for (const Choice& c : {Choice{7, true}, Choice{7, false}, Choice{15, true}, Choice{15, false}}) {
         SCOPED_TRACE(describe(c));
-        Stage s(Blinking);
+        HandBuiltStage s(Blinking);
         GameBoard& f = s.f;
         f.exitLabel.setEnabled(false);
         f.forAmount.setVisible(true);
@@ -109,7 +110,7 @@ TEST(BlinkingReveal, TheEightTicks) {
 
 TEST(BlinkingReveal, RepaintsTheOtherBarsPlainOnlyForARightAnswer) {
     for (bool right : {true, false}) {
-        Stage s(Blinking);
+        HandBuiltStage s(Blinking);
         decideAt4s(s, Choice{2, right});
         s.f.answerBarB.setPicture(s.picture(BarRole::Orange));
         s.runTo(kDecision + 2000);
@@ -118,7 +119,7 @@ TEST(BlinkingReveal, RepaintsTheOtherBarsPlainOnlyForARightAnswer) {
 }
 
 TEST(BlinkingReveal, NotStartedDuringALifelineWait) {
-    Stage s(Blinking);
+    HandBuiltStage s(Blinking);
     GameBoard& f = s.f;
     s.showQuestion(9, "B");
     s.random.push({s.roll(185)});
@@ -192,7 +193,7 @@ TEST(ShowLikeReveal, HostLinesThenTheResultByQuestionBand) {
     };
     for (const ShowCase& sc : cases) {
         SCOPED_TRACE(describe(sc.choice));
-        Stage s(ShowLike);
+        HandBuiltStage s(ShowLike);
         GameBoard& f = s.f;
         f.game.revealStep = 9; // left over from an earlier reveal that a person's OK cut short: each reveal counts anew
         decideAt4s(s, sc.choice);
@@ -241,7 +242,7 @@ TEST(ShowLikeReveal, APersonsClickAfterTheAnnouncementChangesNotHowTheRevealEnds
     };
     for (const LateClick& c : cases) {
         SCOPED_TRACE(describe(c.choice) + ", click after tick " + std::to_string(c.afterTick));
-        Stage s(ShowLike);
+        HandBuiltStage s(ShowLike);
         GameBoard& f = s.f;
         decideAt4s(s, c.choice);
         s.runTo(kDecision + 3000 * c.afterTick + 1500);
@@ -257,7 +258,7 @@ TEST(ShowLikeReveal, APersonsClickAfterTheAnnouncementChangesNotHowTheRevealEnds
 
 TEST(ShowLikeReveal, TopQuestionRightAnswerBuildsFourLinesAndOkAtFifteenSeconds) {
     Stage s(ShowLike);
-    GameBoard& f = s.f;
+    const GameBoard& f = s.f;
     s.showQuestion(15, "B");
     s.random.push({s.roll(1), 0.0}); // the decision, then the host's pick 1: remarks 1, 2 and 3
     s.runTo(kDecision + 12000);
@@ -289,7 +290,7 @@ TEST(RevealTimetable, StartsAtTheDecisionThatChoseTheLetter) {
     for (const LateReveal& c : cases) {
         SCOPED_TRACE("game type " + std::to_string(c.type) + ", question " + std::to_string(c.level) +
                      (c.lifeline ? ", after a lifeline" : ", over a running timer"));
-        Stage s(c.type);
+        HandBuiltStage s(c.type);
         GameBoard& f = s.f;
         s.runTo(1000);
         if (c.leftRunning) {
@@ -320,7 +321,7 @@ TEST(RevealTimetable, StartsAtTheDecisionThatChoseTheLetter) {
 // --- The shared result steps -----------------------------------------------------------------------
 
 TEST(RevealResults, ShowRightAndShowWrong) {
-    Stage s(Fast);
+    HandBuiltStage s(Fast);
     GameBoard& f = s.f;
     s.showQuestion(4, "D");
     showRight(f, "Any words.");

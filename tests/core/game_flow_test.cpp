@@ -51,7 +51,7 @@ void contestantAnswersRight(GameBoard& f) {
     for (Control* c : {&f.hostPanelPicture, &f.hostCaption, &f.hostPanelOk}) c->setVisible(true);
 }
 
-void expectPrizeLabels(GameBoard& f, const std::string& qNo, const std::string& total, const std::string& assured,
+void expectPrizeLabels(const GameBoard& f, const std::string& qNo, const std::string& total, const std::string& assured,
                        const std::string& forText) {
     EXPECT_EQ(f.questionNo.caption(), qNo);
     EXPECT_EQ(f.totalAmount.caption(), total);
@@ -59,15 +59,15 @@ void expectPrizeLabels(GameBoard& f, const std::string& qNo, const std::string& 
     EXPECT_EQ(f.forAmount.caption(), forText);
 }
 
-void expectRungs(GameBoard& f, int highlighted, Color base, Color highlight) {
+void expectRungs(const GameBoard& f, int highlighted, Color base, Color highlight) {
     for (int i = 0; i < 15; ++i) EXPECT_EQ(f.rungs[i].foreColor(), i == highlighted ? highlight : base) << "rung " << i;
 }
 
 // The board as every game begins, whoever started it.
-void expectFreshGame(GameBoard& f) {
+void expectFreshGame(const GameBoard& f) {
     EXPECT_FALSE(f.startLabel.visible());
     EXPECT_TRUE(f.withdrawLabel.visible());
-    for (Control* c : {&f.messagePanelPicture, &f.messagePanelOk, &f.messageText, &f.guessLabel})
+    for (const Control* c : {&f.messagePanelPicture, &f.messagePanelOk, &f.messageText, &f.guessLabel})
         EXPECT_FALSE(c->visible()) << c->name();
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(f.letter(i).visible());
@@ -77,12 +77,12 @@ void expectFreshGame(GameBoard& f) {
         EXPECT_TRUE(f.bar(i).enabled());
         EXPECT_EQ(f.bar(i).picture(), barPicture(f.options.background, BarRole::Plain));
     }
-    for (Control* c : {&f.totalCaption, &f.assuredCaption, &f.questionNoCaption, &f.forCaption, &f.lockLabel,
+    for (const Control* c : {&f.totalCaption, &f.assuredCaption, &f.questionNoCaption, &f.forCaption, &f.lockLabel,
                        &f.totalAmount, &f.questionNo, &f.assuredAmount, &f.forAmount})
         EXPECT_TRUE(c->visible()) << c->name();
-    for (Control* c : {&f.forAmount, &f.lockLabel, &f.guessLabel, &f.withdrawLabel, &f.exitLabel})
+    for (const Control* c : {&f.forAmount, &f.lockLabel, &f.guessLabel, &f.withdrawLabel, &f.exitLabel})
         EXPECT_TRUE(c->enabled()) << c->name();
-    for (Control* c : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon})
+    for (const Control* c : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon})
         EXPECT_TRUE(c->enabled()) << c->name();
     EXPECT_EQ(f.fiftyFiftyIcon.picture(), freshLifelinePicture(f.options.background, Lifeline::FiftyFifty));
     EXPECT_EQ(f.phoneFriendIcon.picture(), freshLifelinePicture(f.options.background, Lifeline::Phone));
@@ -106,7 +106,7 @@ void expectFreshGame(GameBoard& f) {
 
 TEST(NewGameTest, FirstGameStartsFiveSecondsAfterLoadAndIsCounted) {
     Board b;
-    GameBoard& f = b.f();
+    const GameBoard& f = b.form();
     b.advance(4999);
     EXPECT_TRUE(f.startLabel.visible());
     EXPECT_FALSE(f.decisionTimer.enabled());
@@ -218,28 +218,26 @@ TEST(NewGameTest, OffersAllFourAnswersAfterAFiftyFiftyThatEndedTheGameBefore) {
         const char* name;
         int question;
         bool right;
-        int64_t untilNextGame; // from the automatic OK at 5000 ms
-    } cases[] = {{"wrong at 8", 8, false, 10000}, {"question 15 won", 15, true, 14000}};
+    } cases[] = {{"wrong at 8", 8, false}, {"question 15 won", 15, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Board b;
-        GameBoard& f = b.f();
-        startQuietGame(b);
-        reachQuestion(f, c.question);
-        useFiftyFifty(f);
+        Board b({{"Lifelines", "1"}});
+        const GameBoard& f = b.form();
+        b.playTo(c.question, 1);
+        b.useLifelines({"50"});
         int hidden = 0;
         for (const Control& answer : f.answerTexts) hidden += answer.visible() ? 0 : 1;
         ASSERT_EQ(hidden, 2);
-        if (c.right) contestantAnswersRight(f);
-        else contestantAnswersWrong(f);
-        b.advance(5000 + c.untilNextGame);
+        if (!c.right) b.scriptWrongAnswer(); // else the contestant answers right, up to the top prize
+        b.runUntil([&] { return f.restartDelayTimer.enabled() || f.celebrationTimer.enabled(); });
+        b.runUntil([&] { return f.questionNo.caption() == "1" && f.decisionTimer.enabled(); });
         expectFreshGame(f);
     }
 }
 
 TEST(NewGameTest, StartClickedBeforeTheDelayStartsTwoGames) {
     Board b;
-    GameBoard& f = b.f();
+    const GameBoard& f = b.form();
     b.advance(2000);
     b.click("lblStart");
     EXPECT_EQ(b.store.get("GameStarted"), "1");
@@ -252,15 +250,14 @@ TEST(NewGameTest, StartClickedBeforeTheDelayStartsTwoGames) {
 
 TEST(NewGameTest, PreviewPlaysButCountsOnlyCompletedGames) {
     Board b({}, true);
-    GameBoard& f = b.f();
+    const GameBoard& f = b.form();
     b.advance(5000);
     expectFreshGame(f);
     EXPECT_FALSE(b.store.has("GameStarted"));
     EXPECT_FALSE(b.store.has("Launched"));
-    f.decisionTimer.setEnabled(false);
-    contestantAnswersWrong(f);
-    b.advance(5000);  // automatic OK
-    b.advance(10000); // restart delay
+    b.scriptWrongAnswer();
+    b.runUntil([&] { return f.restartDelayTimer.enabled(); }); // the automatic OK on the wrong answer
+    b.advance(10000);                                          // restart delay
     EXPECT_EQ(b.store.get("GameCompleted"), "1");
     EXPECT_FALSE(b.store.has("GameStarted"));
     expectFreshGame(f);
@@ -268,12 +265,10 @@ TEST(NewGameTest, PreviewPlaysButCountsOnlyCompletedGames) {
 
 TEST(NewGameTest, CountersAfterOneFullScreenGame) {
     Board b;
-    GameBoard& f = b.f();
-    b.advance(5000);
-    f.decisionTimer.setEnabled(false);
-    reachQuestion(f, 3);
-    contestantAnswersWrong(f);
-    b.advance(5000);
+    const GameBoard& f = b.form();
+    b.playTo(3, 1);
+    b.scriptWrongAnswer();
+    b.runUntil([&] { return f.restartDelayTimer.enabled(); });
     EXPECT_EQ(b.store.get("GameCompleted"), "0") << "counted when the next game starts";
     b.advance(10000);
     EXPECT_EQ(b.store.get("Launched"), "1");
@@ -364,22 +359,16 @@ TEST(NextQuestionTest, ShowsTheQuestionWithItsPrizesAndReopensTheBoard) {
     };
     for (const NextCase& c : cases) {
         SCOPED_TRACE(c.n);
-        Board b;
-        GameBoard& f = b.f();
-        startQuietGame(b);
-        // The question before: fifty-fifty removed B and D, the poll and the friend are on screen.
-        for (int i : {1, 3}) {
-            f.letter(i).setVisible(false);
-            f.bar(i).setEnabled(false);
-        }
-        f.answerTexts[2].setEnabled(false);
-        f.questionText.setEnabled(false);
-        paintBar(f, 0, BarRole::Yellow);
-        for (Control* p : {&f.pollPanel, &f.friendPanel}) p->setVisible(true);
-        f.blinkingRevealTimer.setEnabled(true);
-        f.game.mayWithdraw = false;
-        f.game.curLevel = static_cast<int16_t>(c.n - 1);
-        contestantAnswersRight(f);
+        Board b({{"Option", "2"}, {"Lifelines", "1"}});
+        const GameBoard& f = b.form();
+        // The question before: a person's fifty-fifty removed two answers, the poll and the friend are on screen,
+        // and the Blinking reveal of the contestant's right answer runs when its OK comes up.
+        b.playTo(c.n - 1, 1);
+        b.useLifelines({"50", "phone", "poll"});
+        ASSERT_EQ(f.letterA.visible() + f.letterB.visible() + f.letterC.visible() + f.letterD.visible(), 2);
+        ASSERT_TRUE(f.pollPanel.visible() && f.friendPanel.visible());
+        b.runUntil([&] { return f.hostPanelOk.visible(); });
+        ASSERT_TRUE(f.blinkingRevealTimer.enabled());
         b.click("Command4");
 
         expectPrizeLabels(f, std::to_string(c.n), c.total, c.assured, c.forText);
@@ -393,7 +382,7 @@ TEST(NextQuestionTest, ShowsTheQuestionWithItsPrizesAndReopensTheBoard) {
             EXPECT_TRUE(f.bar(i).enabled());
             EXPECT_EQ(f.bar(i).picture(), barPicture(f.options.background, BarRole::Plain));
         }
-        for (Control* p : {&f.pollPanel, &f.friendPanel, &f.hostPanelPicture, &f.hostCaption, &f.hostPanelOk})
+        for (const Control* p : {&f.pollPanel, &f.friendPanel, &f.hostPanelPicture, &f.hostCaption, &f.hostPanelOk})
             EXPECT_FALSE(p->visible()) << p->name();
         EXPECT_TRUE(f.questionText.enabled());
         EXPECT_TRUE(f.game.mayWithdraw);
@@ -479,18 +468,17 @@ TEST(GameOverTest, AfterAPersonsWithdrawalTheLadderGivesTheAmount) {
     for (const EndCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.question) + (c.withdrawn ? " withdrawn" : " wrong"));
         Board b;
-        GameBoard& f = b.f();
-        startQuietGame(b);
-        if (c.question > 1) reachQuestion(f, c.question);
+        const GameBoard& f = b.form();
+        b.playTo(c.question, 1);
         b.click("lblWith");
         ASSERT_EQ(f.totalAmount.caption(), "");
         ASSERT_EQ(f.assuredAmount.caption(), "");
-        if (c.withdrawn) {
-            f.game.hasWithdrawn = true;
-            for (Control* p : {&f.messagePanelPicture, &f.messageText, &f.messagePanelOk}) p->setVisible(true);
-        } else {
-            contestantAnswersWrong(f);
-        }
+        // The withdrawal took every lifeline, so the contestant draws a withdrawal roll first (not at question 11).
+        const double withdrawal = ((c.withdrawn ? 100 : 1) - 0.5) / 100;
+        if (c.question != 11) b.random.push({withdrawal});
+        if (!c.withdrawn) b.scriptWrongAnswer();
+        b.runUntil([&] { return f.messagePanelOk.visible(); });
+        ASSERT_EQ(f.game.hasWithdrawn, c.withdrawn);
         b.click("Command1");
         EXPECT_EQ(f.messageText.caption(), std::string("You have won ") + c.amount + " .... Thanks for playing !!!");
     }
@@ -499,38 +487,35 @@ TEST(GameOverTest, AfterAPersonsWithdrawalTheLadderGivesTheAmount) {
 // A person's click leaves the button up; the automatic OK presses it again and the restart keeps its time.
 TEST(GameOverTest, PersonsClickLeavesTheButtonForTheAutomaticOk) {
     Board b;
-    GameBoard& f = b.f();
-    startQuietGame(b);
-    reachQuestion(f, 7);
-    contestantAnswersWrong(f);
-    b.advance(1000);
+    const GameBoard& f = b.form();
+    b.playTo(7, 1);
+    b.scriptWrongAnswer();
+    b.runUntil([&] { return f.messagePanelOk.visible(); });
+    const int64_t clicked = b.now();
     b.click("Command1");
     const std::string text = "You have won 10000 .... Thanks for playing !!!";
     EXPECT_EQ(f.messageText.caption(), text);
     EXPECT_TRUE(f.messagePanelOk.visible());
-    EXPECT_EQ(f.restartDelayTimer.due(), 11000);
-    b.advance(4000);
-    EXPECT_FALSE(f.messagePanelOk.visible());
+    EXPECT_EQ(f.restartDelayTimer.due(), clicked + 10000);
+    b.runUntil([&] { return !f.messagePanelOk.visible(); }, 6000); // the automatic OK's beat
     EXPECT_EQ(f.messageText.caption(), text);
-    EXPECT_EQ(f.restartDelayTimer.due(), 11000);
-    b.advance(6000);
+    EXPECT_EQ(f.restartDelayTimer.due(), clicked + 10000);
+    b.advance(clicked + 10000 - b.now());
     expectFreshGame(f);
 }
 
 // ---- Celebration ----
 
-// Question 15 answered right and its OK pressed by the automatic OK at 5000 ms.
+// A game played to question 15, answered right by the contestant, its OK pressed by the automatic OK: the
+// celebration has just begun.
 void winTopPrize(Board& b) {
-    GameBoard& f = b.f();
-    startQuietGame(b);
-    reachQuestion(f, 15);
-    contestantAnswersRight(f);
-    b.advance(5000);
+    b.playTo(15, 1);
+    b.runUntil([&] { return b.form().celebrationTimer.enabled(); });
 }
 
 TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
     Board b;
-    GameBoard& f = b.f();
+    const GameBoard& f = b.form();
     winTopPrize(b);
     // No question is drawn for a sixteenth level: question 15 stays on screen.
     EXPECT_EQ(f.questionNo.caption(), "15");
@@ -539,7 +524,7 @@ TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
     EXPECT_EQ(f.totalAmount.caption(), "10000000");
     EXPECT_EQ(f.assuredAmount.caption(), "10000000");
     EXPECT_EQ(f.forAmount.caption(), " Rs. 10000000/-");
-    for (Control* c : {&f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.guessLabel, &f.hostPanelOk})
+    for (const Control* c : {&f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.guessLabel, &f.hostPanelOk})
         EXPECT_FALSE(c->visible()) << c->name();
     EXPECT_TRUE(f.celebrationTimer.enabled());
     EXPECT_FALSE(f.decisionTimer.enabled());
@@ -559,7 +544,7 @@ TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
     b.advance(1000); // tenth tick: counted, board cleared, "Start" offered
     EXPECT_EQ(b.store.get("GameCompleted"), "1");
     EXPECT_EQ(f.celebrationPicture.picture(), "Image15(9)");
-    for (Control* c : {&f.celebrationPicture, &f.congratulationsLabel, &f.withdrawLabel, &f.lockLabel, &f.totalCaption,
+    for (const Control* c : {&f.celebrationPicture, &f.congratulationsLabel, &f.withdrawLabel, &f.lockLabel, &f.totalCaption,
                        &f.assuredCaption, &f.questionNoCaption, &f.forCaption, &f.forAmount, &f.questionNo,
                        &f.totalAmount, &f.assuredAmount, &f.pollPanel})
         EXPECT_FALSE(c->visible()) << c->name();
@@ -572,7 +557,7 @@ TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
         EXPECT_EQ(f.bar(i).picture(), barPicture(f.options.background, BarRole::Plain));
     }
     expectRungs(f, -1, kOrangeFirst, kOrangeFirst);
-    for (Control* c : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon})
+    for (const Control* c : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon})
         EXPECT_TRUE(c->enabled()) << c->name();
 
     b.advance(3000);
@@ -603,13 +588,13 @@ TEST(CelebrationTest, TopPrizeEndsTheAnswerBlinkOfQuestionFifteen) {
 
 // The friend's sentence about question 15 does not stay on into the next game's question 1.
 TEST(CelebrationTest, ClearedBoardHidesTheFriendPanelOfQuestionFifteen) {
-    Board b;
-    GameBoard& f = b.f();
-    startQuietGame(b);
-    reachQuestion(f, 15);
-    f.friendPanel.setVisible(true); // phone a friend used at question 15
-    contestantAnswersRight(f);
-    b.advance(5000 + 9000);
+    Board b({{"Lifelines", "1"}});
+    const GameBoard& f = b.form();
+    b.playTo(15, 1);
+    b.useLifelines({"phone"}); // a person phones a friend at question 15
+    ASSERT_TRUE(f.friendPanel.visible());
+    b.runUntil([&] { return f.celebrationTimer.enabled(); });
+    b.advance(9000);
     EXPECT_TRUE(f.friendPanel.visible()) << "it stays through the pictures";
     b.advance(1000);
     EXPECT_FALSE(f.friendPanel.visible());
@@ -631,12 +616,11 @@ TEST(CelebrationTest, HostOkDuringTheCelebrationOnlyAllowsWithdrawing) {
 
 TEST(CelebrationTest, StartClickedAfterTheClearStillGetsTheFourteenthTickGame) {
     Board b;
-    GameBoard& f = b.f();
+    const GameBoard& f = b.form();
     winTopPrize(b);
     b.advance(11000);
-    b.click("lblStart");
+    b.click("lblStart"); // its game's decision would come after the fourteenth tick
     EXPECT_EQ(b.store.get("GameStarted"), "2");
-    f.decisionTimer.setEnabled(false);
     b.advance(3000);
     EXPECT_EQ(b.store.get("GameStarted"), "3");
     EXPECT_FALSE(f.celebrationTimer.enabled());
@@ -646,18 +630,19 @@ TEST(CelebrationTest, StartClickedAfterTheClearStillGetsTheFourteenthTickGame) {
 // ---- A person's withdrawal ----
 
 TEST(WithdrawTest, HidesThePrizesAndShowsTheAnswerInTheBlackThemesGreen) {
-    Board b({{"Background", "3"}});
-    GameBoard& f = b.f();
-    b.advance(5000);
-    f.pollPanel.setVisible(true);
+    Board b({{"Background", "3"}, {"Lifelines", "1"}});
+    const GameBoard& f = b.form();
+    b.playTo(1, 1);
+    b.useLifelines({"poll"});
+    ASSERT_TRUE(f.pollPanel.visible());
     const int correct = indexOf(f.correctLetter.caption());
     ASSERT_GE(correct, 0);
     b.click("lblWith");
 
-    for (Control* c : {&f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.guessLabel, &f.totalCaption, &f.assuredCaption,
+    for (const Control* c : {&f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.guessLabel, &f.totalCaption, &f.assuredCaption,
                        &f.questionNoCaption, &f.forCaption, &f.pollPanel})
         EXPECT_FALSE(c->visible()) << c->name();
-    for (Control* c : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon, &f.exitLabel})
+    for (const Control* c : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon, &f.exitLabel})
         EXPECT_FALSE(c->enabled()) << c->name();
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(f.bar(i).picture(), i == correct ? "ImgGreen" : barPicture(3, BarRole::Plain));
@@ -666,10 +651,9 @@ TEST(WithdrawTest, HidesThePrizesAndShowsTheAnswerInTheBlackThemesGreen) {
     EXPECT_FALSE(f.messagePanelOk.visible());
 
     // The next question writes the prizes again; what the withdrawal hid stays hidden.
-    f.decisionTimer.setEnabled(false);
-    reachQuestion(f, 3);
+    b.runUntil([&] { return f.questionNo.caption() == "3"; });
     expectPrizeLabels(f, "3", "2000", "0", " Rs. 3000/-");
-    for (Control* c : {&f.totalCaption, &f.forCaption, &f.forAmount, &f.withdrawLabel})
+    for (const Control* c : {&f.totalCaption, &f.forCaption, &f.forAmount, &f.withdrawLabel})
         EXPECT_FALSE(c->visible()) << c->name();
 }
 
@@ -688,7 +672,7 @@ TEST(CroreTest, GrowsOnTheFirstMoveAndKeepsItsSize) {
     };
     for (const Case& c : cases) {
         Board b({}, c.preview, c.screen);
-        GameBoard& f = b.f();
+        const GameBoard& f = b.form();
         b.move("Image12");
         EXPECT_EQ(f.topPrizePicture.bounds(), c.grown);
         b.move("Image12");

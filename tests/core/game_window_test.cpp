@@ -57,32 +57,32 @@ TEST(LoadWork, RunsItsStepsInOrder) {
 TEST(LoadWork, HidesTheCursorAndArmsTheFirstGame) {
     Board board;
     EXPECT_LE(board.windows.cursorCount, -6);
-    EXPECT_TRUE(board.f().startDelayTimer.enabled());
-    EXPECT_EQ(board.f().game.curLevel, 1);
-    EXPECT_EQ(board.f().game.chosenLetter, "E");
+    EXPECT_TRUE(board.form().startDelayTimer.enabled());
+    EXPECT_EQ(board.form().game.curLevel, 1);
+    EXPECT_EQ(board.form().game.chosenLetter, "E");
 }
 
 TEST(Clock, ShowsDateAndTimeTwiceASecondOnlyWhenAsked) {
     Board shown;
     shown.advance(1500);
-    EXPECT_EQ(shown.f().clockLabel.caption(), "12/12/2026  12:00:01");
-    EXPECT_TRUE(shown.f().clockLabel.visible());
+    EXPECT_EQ(shown.form().clockLabel.caption(), "12/12/2026  12:00:01");
+    EXPECT_TRUE(shown.form().clockLabel.visible());
 
     Board hidden({{"DateTime", "False"}});
     hidden.advance(1500);
-    EXPECT_FALSE(hidden.f().clockLabel.visible());
+    EXPECT_FALSE(hidden.form().clockLabel.visible());
 }
 
 TEST(ExitRules, KeyAndBackgroundPressCloseInBothModesAndRestoreTheDesktop) {
     for (bool preview : {false, true}) {
         Board key({}, preview);
         key.key();
-        EXPECT_TRUE(key.f().closed);
+        EXPECT_TRUE(key.form().closed);
         EXPECT_GE(key.windows.cursorCount, 6);
 
         Board press({}, preview);
         press.press("background");
-        EXPECT_TRUE(press.f().closed);
+        EXPECT_TRUE(press.form().closed);
     }
 }
 
@@ -90,19 +90,22 @@ TEST(ExitRules, ClosingStopsEveryTimer) {
     Board board;
     board.key();
     int ticks = 0;
-    board.f().clockTimer.onTick = [&] { ++ticks; };
+    board.game->watch({.ticked = [&](const Timer&) { ++ticks; }});
     board.advance(10000);
     EXPECT_EQ(ticks, 0);
 }
 
 TEST(ExitRules, ExitLabelClosesOnlyWhileEnabled) {
     Board board;
-    board.f().exitLabel.setEnabled(false);
+    board.playTo(1, 1);
+    board.click("lblWith"); // a person's withdrawal disables it until the next game
+    ASSERT_FALSE(board.form().exitLabel.enabled());
     board.click("lblExit");
-    EXPECT_FALSE(board.f().closed);
-    board.f().exitLabel.setEnabled(true);
+    EXPECT_FALSE(board.form().closed);
+    while (!board.form().exitLabel.enabled() && board.now() < 400000) board.advance(100);
+    ASSERT_TRUE(board.form().exitLabel.enabled());
     board.click("lblExit");
-    EXPECT_TRUE(board.f().closed);
+    EXPECT_TRUE(board.form().closed);
 }
 
 // Moves over the background: `quick` of them 100 ms apart, a pause of `pauseMs`, then `more`.
@@ -131,22 +134,22 @@ TEST(ExitRules, FortyMovesWithinTenSeconds) {
         }
         board.advance(m.pauseMs);
         for (int i = 0; i < m.more; ++i) board.move("background");
-        EXPECT_EQ(board.f().closed, m.closes) << m.quick << "+" << m.more;
-        EXPECT_EQ(board.f().exitRule.moveCount, m.countAfter) << m.quick << "+" << m.more;
+        EXPECT_EQ(board.form().closed, m.closes) << m.quick << "+" << m.more;
+        EXPECT_EQ(board.form().exitRule.moveCount, m.countAfter) << m.quick << "+" << m.more;
     }
 }
 
 TEST(ExitRules, MovesOverControlsDoNotCount) {
     Board board;
     for (int i = 0; i < 50; ++i) board.move("Image6");
-    EXPECT_EQ(board.f().exitRule.moveCount, 0);
-    EXPECT_FALSE(board.f().closed);
+    EXPECT_EQ(board.form().exitRule.moveCount, 0);
+    EXPECT_FALSE(board.form().closed);
 }
 
 TEST(ExitRules, PreviewNeverClosesOnMoves) {
     Board board({}, true);
     for (int i = 0; i < 200; ++i) board.move("background");
-    EXPECT_FALSE(board.f().closed);
+    EXPECT_FALSE(board.form().closed);
 }
 
 TEST(ExitRules, AWindowOpenedBeforeMidnightKeepsCountingAfterIt) {

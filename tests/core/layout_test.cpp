@@ -13,21 +13,21 @@ using test::Board;
 
 TEST(Scaling, DesignScreenKeepsEveryControlsDesignBox) {
     Board board;
-    for (const Control* c : board.f().controls())
+    for (const Control* c : board.form().controls())
         if (c->kind() != Kind::Line) { EXPECT_EQ(c->bounds(), c->design) << c->name(); }
 }
 
 TEST(Scaling, FullHdScreen) {
     Board board({}, false, Screen{1920, 1080, 96});
-    EXPECT_EQ(board.f().answerBarA.bounds(), (Bounds{1125, 11137, 13218, 1265}));
-    EXPECT_EQ(board.f().startLabel.fontSize(), 30);
+    EXPECT_EQ(board.form().answerBarA.bounds(), (Bounds{1125, 11137, 13218, 1265}));
+    EXPECT_EQ(board.form().startLabel.fontSize(), 30);
 }
 
 TEST(Scaling, PreviewReducesWithoutRoundingAgainAndLinesKeepTheirEnds) {
     Board board({}, true);
-    EXPECT_EQ(board.f().questionText.bounds(), (Bounds{132, 825, 1273.5, 76.875}));
-    EXPECT_EQ(board.f().pollBaseline.x1, 2760);
-    EXPECT_EQ(board.f().pollBaseline.y2, 1560);
+    EXPECT_EQ(board.form().questionText.bounds(), (Bounds{132, 825, 1273.5, 76.875}));
+    EXPECT_EQ(board.form().pollBaseline.x1, 2760);
+    EXPECT_EQ(board.form().pollBaseline.y2, 1560);
 }
 
 TEST(Stacking, APanelCoversTheQuestionAndAnswersAndItsTextLiesOnItsPicture) {
@@ -48,7 +48,7 @@ TEST(Stacking, APanelCoversTheQuestionAndAnswersAndItsTextLiesOnItsPicture) {
     };
     for (const auto& c : cases) {
         Board board;
-        GameBoard& f = board.f();
+        GameBoard& f = board.f(); // both panels at once are written by hand
         const std::string panel = c.panel;
         for (Control* p : {&f.messagePanelPicture, &f.messageText}) p->setVisible(panel != "host");
         for (Control* p : {&f.hostPanelPicture, &f.hostCaption}) p->setVisible(panel != "message");
@@ -73,7 +73,7 @@ TEST(FontSizing, ColumnsByScreenWidthInTwips) {
     };
     for (const auto& c : cases) {
         Board board({}, c.preview, c.screen);
-        GameBoard& f = board.f();
+        const GameBoard& f = board.form();
         EXPECT_EQ(f.startLabel.fontSize(), c.start) << c.screen.widthTwips();
         EXPECT_EQ(f.questionText.fontSize(), c.question) << c.screen.widthTwips();
         EXPECT_EQ(f.rungs[14].fontSize(), c.rung) << c.screen.widthTwips();
@@ -95,7 +95,7 @@ TEST(Theme, WindowColourAndPicturesPerBackground) {
     };
     for (const auto& c : cases) {
         Board board({{"Background", c.background}, {"Lifelines", "1"}});
-        GameBoard& f = board.f();
+        const GameBoard& f = board.form();
         EXPECT_EQ(f.backColor(), c.window) << c.background;
         EXPECT_EQ(f.questionBar.picture(), c.question);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bar(i).picture(), c.bar);
@@ -122,7 +122,7 @@ TEST(FontColours, CombinationsColourTheTwoGroups) {
                  {"9", {255, 128, 255}, {0, 255, 0}}};
     for (const auto& c : cases) {
         Board board({{"FontColor", c.fontColor}});
-        GameBoard& f = board.f();
+        const GameBoard& f = board.form();
         EXPECT_EQ(f.exitLabel.foreColor(), c.accent) << c.fontColor;
         EXPECT_EQ(f.rungs[7].foreColor(), c.accent);
         EXPECT_EQ(f.answerTexts[3].foreColor(), c.accent);
@@ -137,16 +137,16 @@ TEST(TitleBlinking, NewColourEveryQuarterSecondNeverZeroOr255) {
     Board board({{"TextBlinking", "1"}});
     board.random.push({0.0, 0.999999, 0.5});
     board.advance(249);
-    EXPECT_EQ(board.f().titleLabel.foreColor(), palette::kTitle);
+    EXPECT_EQ(board.form().titleLabel.foreColor(), palette::kTitle);
     board.advance(1);
-    EXPECT_EQ(board.f().titleLabel.foreColor(), (Color{1, 254, 128}));
+    EXPECT_EQ(board.form().titleLabel.foreColor(), (Color{1, 254, 128}));
 }
 
 TEST(TitleBlinking, OtherValuesKeepTheTitleColour) {
     for (const char* v : {"2", "0", "3"}) {
         Board board({{"TextBlinking", v}});
         board.advance(3000);
-        EXPECT_EQ(board.f().titleLabel.foreColor(), palette::kTitle) << v;
+        EXPECT_EQ(board.form().titleLabel.foreColor(), palette::kTitle) << v;
     }
 }
 
@@ -154,7 +154,7 @@ TEST(TitleBlinking, GoesOnInPreview) {
     Board board({{"TextBlinking", "1"}}, true);
     board.random.fallback = 0.25;
     board.advance(250);
-    EXPECT_EQ(board.f().titleLabel.foreColor(), (Color{64, 64, 64}));
+    EXPECT_EQ(board.form().titleLabel.foreColor(), (Color{64, 64, 64}));
 }
 
 } // namespace

@@ -11,29 +11,15 @@
 namespace qzr {
 namespace {
 
-// A loaded board with question 4 on screen (correct letter B) and the game's controls enabled, and the
-// contestant idle: no start delay, no automatic OK.
+// A game played to question 4 (correct letter B): the contestant's decision is 4 s away, the tests here are done
+// before it.
 struct Playing : test::Board {
     explicit Playing(std::initializer_list<std::pair<std::string, std::string>> settings = {}) : Board(settings) {
-        GameBoard& g = f();
-        g.startDelayTimer.setEnabled(false);
-        g.autoOkTimer.setEnabled(false);
-        g.game.curLevel = 4;
-        g.questionNo.setCaption("4");
-        g.correctLetter.setCaption("B");
-        g.game.chosenLetter = "B";
-        for (Control* c : {&g.lockLabel, &g.withdrawLabel}) c->setVisible(true);
-        for (Control* c : {&g.lockLabel, &g.guessLabel, &g.withdrawLabel, &g.exitLabel, &g.fiftyFiftyIcon,
-                           &g.phoneFriendIcon, &g.audiencePollIcon})
-            c->setEnabled(true);
-        for (int i = 0; i < 4; ++i) {
-            g.bar(i).setEnabled(true);
-            g.letter(i).setEnabled(true);
-            g.answerTexts[i].setEnabled(true);
-        }
+        playTo(4, "B");
     }
-    std::vector<std::string> bars() {
-        return {f().answerBarA.picture(), f().answerBarB.picture(), f().answerBarC.picture(), f().answerBarD.picture()};
+    std::vector<std::string> bars() const {
+        const GameBoard& g = form();
+        return {g.answerBarA.picture(), g.answerBarB.picture(), g.answerBarC.picture(), g.answerBarD.picture()};
     }
 };
 
@@ -49,11 +35,11 @@ TEST(LockIn, EveryEntryPointChoosesItsLetterWithTheBlackThemesBars) {
                 SCOPED_TRACE(std::string("theme ") + theme + ", click on " + control);
                 Playing b({{"Background", theme}});
                 b.click(control);
-                EXPECT_EQ(b.f().game.chosenLetter, letterOf(letter));
+                EXPECT_EQ(b.form().game.chosenLetter, letterOf(letter));
                 std::vector<std::string> want(4, "ImgBlack");
                 want[letter] = "ImgOrange";
                 EXPECT_EQ(b.bars(), want);
-                EXPECT_TRUE(b.f().lockColourTimer.enabled());
+                EXPECT_TRUE(b.form().lockColourTimer.enabled());
             }
         }
     }
@@ -63,23 +49,23 @@ TEST(LockIn, LaterChoiceReplacesTheEarlierOne) {
     Playing b;
     b.click("lblD");
     b.click("lblAnswer(0)");
-    EXPECT_EQ(b.f().game.chosenLetter, "A");
+    EXPECT_EQ(b.form().game.chosenLetter, "A");
     EXPECT_EQ(b.bars(), (std::vector<std::string>{"ImgOrange", "ImgBlack", "ImgBlack", "ImgBlack"}));
 }
 
 TEST(LockIn, DisabledAnswerControlsIgnoreClicks) {
     test::Board b; // as loaded: the answer controls are disabled until a game starts
-    const std::string bar = b.f().answerBarC.picture();
+    const std::string bar = b.form().answerBarC.picture();
     for (const char* control : kEntry[2]) b.click(control);
-    EXPECT_EQ(b.f().game.chosenLetter, "E");
-    EXPECT_EQ(b.f().answerBarC.picture(), bar);
-    EXPECT_FALSE(b.f().lockColourTimer.enabled());
-    EXPECT_FALSE(b.f().closed); // a click on a disabled control does not end the saver either
+    EXPECT_EQ(b.form().game.chosenLetter, "E");
+    EXPECT_EQ(b.form().answerBarC.picture(), bar);
+    EXPECT_FALSE(b.form().lockColourTimer.enabled());
+    EXPECT_FALSE(b.form().closed); // a click on a disabled control does not end the saver either
 }
 
 TEST(LockIn, LockLabelChangesColourTenTimesASecond) {
     Playing b;
-    GameBoard& f = b.f();
+    const GameBoard& f = b.form();
     const Color before = f.lockLabel.foreColor();
     b.advance(1000);
     EXPECT_EQ(f.lockLabel.foreColor(), before); // nothing until a choice
@@ -95,9 +81,10 @@ TEST(LockIn, LockLabelChangesColourTenTimesASecond) {
 }
 
 TEST(LockIn, LockingInFreezesTheBoardOnTheChosenLetter) {
-    Playing b;
-    GameBoard& f = b.f();
-    f.pollPanel.setVisible(true); // an audience poll on screen
+    Playing b({{"Lifelines", "1"}});
+    const GameBoard& f = b.form();
+    b.useLifelines({"poll"}); // an audience poll on screen
+    ASSERT_TRUE(f.pollPanel.visible());
     b.click("ImgC");
     b.click("lblLock");
     EXPECT_EQ(f.game.lockTicks, 0);
@@ -109,7 +96,7 @@ TEST(LockIn, LockingInFreezesTheBoardOnTheChosenLetter) {
         EXPECT_EQ(f.answerTexts[i].enabled(), chosen) << i;
         EXPECT_EQ(f.letter(i).enabled(), chosen) << i;
     }
-    for (Control* c : {&f.lockLabel, &f.guessLabel, &f.withdrawLabel, &f.exitLabel, &f.fiftyFiftyIcon,
+    for (const Control* c : {&f.lockLabel, &f.guessLabel, &f.withdrawLabel, &f.exitLabel, &f.fiftyFiftyIcon,
                        &f.phoneFriendIcon, &f.audiencePollIcon})
         EXPECT_FALSE(c->enabled()) << c->name();
     EXPECT_TRUE(f.lockLabel.visible());
@@ -119,7 +106,7 @@ TEST(LockIn, LockingInFreezesTheBoardOnTheChosenLetter) {
 
 TEST(LockIn, FrozenControlsDoNothingWhenClicked) {
     Playing b;
-    GameBoard& f = b.f();
+    const GameBoard& f = b.form();
     b.click("lblC");
     b.click("lblLock");
     for (const char* control : {"lblA", "lblAnswer(1)", "ImgD", "Image9", "Image10", "Image11", "lblWith", "lblExit"})
@@ -137,6 +124,7 @@ TEST(LockIn, FrozenControlsDoNothingWhenClicked) {
     EXPECT_TRUE(f.closed);
 }
 
+// No chosen letter ("E") is a state of the new-game step only, never of a question on screen: written by hand.
 TEST(LockIn, WithoutAChosenLetterOnlyTheRevealStarts) {
     Playing b;
     GameBoard& f = b.f();
@@ -159,23 +147,23 @@ struct Show : test::Board {
     void at(int64_t ms) { advance(ms - now()); }
     void reach(int n) {
         at(shownAt(n));
-        ASSERT_EQ(f().questionNo.caption(), std::to_string(n));
+        ASSERT_EQ(form().questionNo.caption(), std::to_string(n));
     }
     // Plays on until question n is shown, whenever that is.
     void playOnTo(int n) {
-        for (int64_t end = now() + 30000; f().questionNo.caption() != std::to_string(n) && now() < end;)
+        for (int64_t end = now() + 30000; form().questionNo.caption() != std::to_string(n) && now() < end;)
             at(now() + 100);
-        ASSERT_EQ(f().questionNo.caption(), std::to_string(n));
+        ASSERT_EQ(form().questionNo.caption(), std::to_string(n));
     }
-    int correct() { return indexOf(f().correctLetter.caption()); }
+    int correct() { return indexOf(form().correctLetter.caption()); }
     int wrong() { return (correct() + 1) % 4; }
     void choose(int i) { click(kEntry[i][2]); }
     bool panelShown() {
-        return f().hostPanelPicture.visible() && f().hostCaption.visible() && f().hostPanelOk.visible();
+        return form().hostPanelPicture.visible() && form().hostCaption.visible() && form().hostPanelOk.visible();
     }
     std::vector<Color> rungs() {
         std::vector<Color> out;
-        for (Control& r : f().rungs) out.push_back(r.foreColor());
+        for (const Control& r : form().rungs) out.push_back(r.foreColor());
         return out;
     }
 };
@@ -185,7 +173,7 @@ constexpr Color kLitRung{255, 255, 255};
 
 TEST(LockInScenario, RightAnswerAtQuestion3) {
     Show s;
-    GameBoard& f = s.f();
+    const GameBoard& f = s.form();
     s.reach(3);
     const int64_t b = Show::shownAt(3);
     const int c = s.correct();
@@ -218,7 +206,7 @@ TEST(LockInScenario, RightAnswerAtQuestion3) {
         EXPECT_TRUE(f.bar(i).enabled()) << i;
         EXPECT_TRUE(f.letter(i).enabled()) << i;
     }
-    for (Control* ctl :
+    for (const Control* ctl :
          {&f.lockLabel, &f.withdrawLabel, &f.exitLabel, &f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon})
         EXPECT_FALSE(ctl->enabled()) << ctl->name(); // until the next game
     s.click("lblLock");
@@ -227,7 +215,7 @@ TEST(LockInScenario, RightAnswerAtQuestion3) {
 
 TEST(LockInScenario, WrongAnswerAtQuestion7ShowsTheLossOnTheLadder) {
     Show s;
-    GameBoard& f = s.f();
+    const GameBoard& f = s.form();
     s.reach(7);
     const int64_t b = Show::shownAt(7);
     const int c = s.correct();
@@ -241,7 +229,7 @@ TEST(LockInScenario, WrongAnswerAtQuestion7ShowsTheLossOnTheLadder) {
     s.at(b + 3100);
     EXPECT_FALSE(f.hostPanelPicture.visible());
     EXPECT_FALSE(f.hostPanelOk.visible());
-    for (Control* ctl : {&f.totalAmount, &f.assuredAmount, &f.questionNo, &f.forAmount, &f.lockLabel, &f.withdrawLabel,
+    for (const Control* ctl : {&f.totalAmount, &f.assuredAmount, &f.questionNo, &f.forAmount, &f.lockLabel, &f.withdrawLabel,
                          &f.totalCaption, &f.assuredCaption, &f.questionNoCaption, &f.forCaption})
         EXPECT_FALSE(ctl->visible()) << ctl->name();
     std::vector<Color> loss(15, ladder::kLossBase);
@@ -267,7 +255,7 @@ TEST(LockInScenario, WrongAnswerAtQuestion7ShowsTheLossOnTheLadder) {
 
 TEST(LockInScenario, RightAnswerAtQuestion15) {
     Show s;
-    GameBoard& f = s.f();
+    const GameBoard& f = s.form();
     s.reach(15);
     const int64_t b = Show::shownAt(15);
     s.at(b + 100);
@@ -291,7 +279,7 @@ TEST(LockInScenario, RightAnswerAtQuestion15) {
     EXPECT_TRUE(f.answerBlinkTimer.enabled());
     EXPECT_FALSE(f.hostPanelPicture.visible());
     EXPECT_EQ(f.hostCaption.caption().find("correct"), std::string::npos);
-    for (Control* ctl : {&f.totalAmount, &f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.assuredAmount,
+    for (const Control* ctl : {&f.totalAmount, &f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.assuredAmount,
                          &f.totalCaption, &f.forCaption})
         EXPECT_FALSE(ctl->visible()) << ctl->name();
     EXPECT_FALSE(f.celebrationTimer.enabled()); // no celebration
@@ -314,7 +302,7 @@ TEST(LockInScenario, WrongLockInAfterTheContestantsOkLeavesThatOk) {
     // Locked in at question 1; the contestant answers right at 9 s and its OK comes at 9.1 s; then the person picks
     // a wrong letter, so the outcome at 9.5 s is a loss. That OK is all that can move the game on: it must stay.
     Show s;
-    GameBoard& f = s.f();
+    const GameBoard& f = s.form();
     s.at(8000);
     s.choose(s.wrong());
     s.at(8500);
@@ -335,7 +323,7 @@ TEST(LockInScenario, WrongLockInAfterTheContestantsOkLeavesThatOk) {
 
 TEST(LockInScenario, LockingInAtQuestion1WithoutAChoiceLocksTheCorrectLetter) {
     Show s;
-    GameBoard& f = s.f();
+    const GameBoard& f = s.form();
     s.at(5000);
     const int c = s.correct();
     const Color lockColor = f.lockLabel.foreColor();
@@ -361,7 +349,7 @@ TEST(LockInScenario, ContestantAndAutomaticOkInsideTheSuspense) {
     // the beat of 10 s and shows question 11, so the outcome at 10.5 s judges question 11 with the letter then
     // chosen.
     Show s;
-    GameBoard& f = s.f();
+    const GameBoard& f = s.form();
     s.reach(10);
     const int64_t b = Show::shownAt(10);
     s.at(b + 4100);
@@ -395,7 +383,7 @@ TEST(LockInScenario, ContestantAndAutomaticOkInsideTheSuspense) {
 
 TEST(LockInScenario, HostLinesAtQuestion5AreLeftOverOnes) {
     Show s;
-    GameBoard& f = s.f();
+    const GameBoard& f = s.form();
     s.reach(5);
     EXPECT_EQ(f.hostCaption.caption(), "The answer is correct."); // question 4's reveal, hidden
     s.at(Show::shownAt(5) + 100);
@@ -420,7 +408,7 @@ TEST(LockInScenario, HostLinesAtQuestion6AreThoseOfQuestion5) {
         s.random.push({r});
         s.click("lblLock");
         s.at(Show::shownAt(6) + 1100);
-        EXPECT_EQ(s.f().hostCaption.caption(), line);
+        EXPECT_EQ(s.form().hostCaption.caption(), line);
         EXPECT_TRUE(s.panelShown());
     }
 }
@@ -431,6 +419,8 @@ TEST(LockInScenario, EmptyQuestionNumberAfterAWithdrawal) {
     for (const bool right : {true, false}) {
         SCOPED_TRACE(right ? "right" : "wrong");
         Show s;
+        // A withdrawal during a lock-in's suspense: the board freezes the withdraw label, so play never gets here; the
+        // withdrawal and the panels' hiding are written by hand.
         GameBoard& f = s.f();
         s.reach(7);
         const int64_t b = Show::shownAt(7);

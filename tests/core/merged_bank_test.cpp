@@ -8,7 +8,8 @@
 
 #include "fixture.h"
 #include "memory_settings_store.h"
-#include "game/question.h"
+#include "questions/drawing.h"
+#include "scripted_random.h"
 #include "questions/merged_bank.h"
 #include "saver/question_loading.h"
 #include "settings/settings.h"
@@ -115,49 +116,42 @@ TEST(MergedBankTest, PackTextsStayPutAsTheBankGrowsAndMoves) {
 
 // The drawing rule Int(r × count) + 1 over the merged level: the numbers past the built-in ones are the packs'.
 TEST(MergedBankTest, DrawingReachesPackRecords) {
-    Board b;
-    GameBoard& f = b.f();
-    fillMerged(f.bank, QuestionSource::BuiltInAndMine, {mine(1, "Mine at 1", "C"), mine(7, "Mine at 7", "D")});
+    Bank bank;
+    fillMerged(bank, QuestionSource::BuiltInAndMine, {mine(1, "Mine at 1", "C"), mine(7, "Mine at 7", "D")});
     const double kJustBelowOne = std::nextafter(1.0, 0.0);
+    ScriptedRandom random;
 
-    b.random.push({kJustBelowOne}); // Int(r × 31) + 1 = 31
-    drawFirstQuestion(f);
-    EXPECT_EQ(f.game.drawnRecord, 31);
-    EXPECT_EQ(f.questionText.caption(), "Mine at 1");
-    EXPECT_EQ(f.correctLetter.caption(), "C");
+    random.push({kJustBelowOne}); // Int(r × 31) + 1 = 31
+    const int first = questions::drawFirstNumber(random, bank);
+    EXPECT_EQ(first, 31);
+    EXPECT_EQ(bank.cell(Table::Question, 1, first), "Mine at 1");
+    EXPECT_EQ(bank.cell(Table::CorrectAns, 1, first), "C");
 
-    f.game.curLevel = 7;
-    b.random.push({54.5 / 55, 53.5 / 55}); // 55 records: number 55 is the pack's, 54 the last built-in one
-    drawNextQuestion(f);
-    EXPECT_EQ(f.game.drawnRecord, 55);
-    EXPECT_EQ(f.questionText.caption(), "Mine at 7");
-    EXPECT_EQ(f.answerTexts[3].caption(), "Z");
-    drawNextQuestion(f);
-    EXPECT_EQ(f.game.drawnRecord, 54);
-    EXPECT_EQ(f.questionText.caption(), builtIn().cell(Table::Question, 7, 54));
+    random.push({54.5 / 55, 53.5 / 55}); // 55 records: number 55 is the pack's, 54 the last built-in one
+    const int mineAt7 = questions::drawNextNumber(random, bank, 7, first);
+    EXPECT_EQ(mineAt7, 55);
+    EXPECT_EQ(bank.cell(Table::Question, 7, mineAt7), "Mine at 7");
+    EXPECT_EQ(bank.cell(Table::AnsD, 7, mineAt7), "Z");
+    const int builtIn54 = questions::drawNextNumber(random, bank, 7, mineAt7);
+    EXPECT_EQ(builtIn54, 54);
+    EXPECT_EQ(bank.cell(Table::Question, 7, builtIn54), builtIn().cell(Table::Question, 7, 54));
 }
 
 TEST(MergedBankTest, DrawingOnAPackOnlyLevelAndOnItsFallback) {
-    Board b;
-    GameBoard& f = b.f();
-    fillMerged(f.bank, QuestionSource::MineOnly, {mine(2, "Only one"), mine(4, "First"), mine(4, "Second")});
-    f.game.curLevel = 2;
+    Bank bank;
+    fillMerged(bank, QuestionSource::MineOnly, {mine(2, "Only one"), mine(4, "First"), mine(4, "Second")});
+    ScriptedRandom random;
     for (double r : {0.0, 0.5, 0.999}) {
-        b.random.push({r});
-        drawNextQuestion(f);
-        EXPECT_EQ(f.questionText.caption(), "Only one") << r;
+        random.push({r});
+        EXPECT_EQ(bank.cell(Table::Question, 2, questions::drawNextNumber(random, bank, 2, 1)), "Only one") << r;
     }
-    f.game.curLevel = 4;
-    b.random.push({0.49, 0.5});
-    drawNextQuestion(f);
-    EXPECT_EQ(f.questionText.caption(), "First");
-    drawNextQuestion(f);
-    EXPECT_EQ(f.questionText.caption(), "Second");
-    f.game.curLevel = 5; // no pack record: the built-in range of 58
-    b.random.push({0.999});
-    drawNextQuestion(f);
-    EXPECT_EQ(f.game.drawnRecord, 58);
-    EXPECT_EQ(f.questionText.caption(), builtIn().cell(Table::Question, 5, 58));
+    random.push({0.49, 0.5});
+    EXPECT_EQ(bank.cell(Table::Question, 4, questions::drawNextNumber(random, bank, 4, 1)), "First");
+    EXPECT_EQ(bank.cell(Table::Question, 4, questions::drawNextNumber(random, bank, 4, 1)), "Second");
+    random.push({0.999}); // level 5 has no pack record: the built-in range of 58
+    const int n = questions::drawNextNumber(random, bank, 5, 1);
+    EXPECT_EQ(n, 58);
+    EXPECT_EQ(bank.cell(Table::Question, 5, n), builtIn().cell(Table::Question, 5, 58));
 }
 
 // The game screen's hook: the setting from the store, the packs from $XDG_DATA_HOME/qzr/questions.

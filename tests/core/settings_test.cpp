@@ -135,7 +135,7 @@ TEST(SettingsAtLoad, PreviewCountsNothing) {
 
 TEST(SettingsAtLoad, EmptyStoreGivesTheOutOfTheBoxGame) {
     test::Board board;
-    GameBoard& f = board.f();
+    const GameBoard& f = board.form();
     EXPECT_EQ(f.options.revealStyle, 1); // Blinking
     EXPECT_EQ(f.backColor(), (Color{64, 64, 192}));
     EXPECT_FALSE(f.fiftyFiftyIcon.visible());
@@ -148,7 +148,7 @@ TEST(SettingsAtLoad, EmptyStoreGivesTheOutOfTheBoxGame) {
 TEST(SettingsAtLoad, UnconvertibleTextsKeepTheStartValues) {
     test::Board board({{"Background", "abc"}, {"FontColor", "x"}, {"Option", "zz"}, {"DateTime", "maybe"},
                        {"Lifelines", "?"}, {"TextBlinking", "on"}});
-    GameBoard& f = board.f();
+    const GameBoard& f = board.form();
     EXPECT_EQ(f.backColor(), (Color{224, 32, 64})); // 0 is Red
     EXPECT_EQ(f.startLabel.foreColor(), (Color{255, 128, 255})); // 0 acts as combination 3
     EXPECT_EQ(f.options.revealStyle, 0);                         // Fast
@@ -168,14 +168,14 @@ TEST(SettingsAtLoad, GameTypeOfEveryStoredOption) {
                  {"2.4", 1}, {"abc", 0}, {"", 0}, {"70000", 0}};
     for (const auto& c : cases) {
         test::Board board({{"Option", c.text}});
-        EXPECT_EQ(board.f().options.revealStyle, c.qzr) << '"' << c.text << '"';
+        EXPECT_EQ(board.form().options.revealStyle, c.qzr) << '"' << c.text << '"';
     }
 }
 
 TEST(SettingsAtLoad, LifelinesZeroShowsTheIconsAndOptionThreeIsShowLike) {
     test::Board board({{"Lifelines", "0"}, {"Option", "3"}});
-    EXPECT_TRUE(board.f().audiencePollIcon.visible());
-    EXPECT_EQ(board.f().options.revealStyle, 2);
+    EXPECT_TRUE(board.form().audiencePollIcon.visible());
+    EXPECT_EQ(board.form().options.revealStyle, 2);
 }
 
 } // namespace

@@ -144,7 +144,7 @@ TEST(Wake, ATickThatShowsOrHidesTheClockIsNeverSkipped) {
         board.f().clockLabel.setVisible(!dateTime); // by hand: the game itself never does it
         EXPECT_EQ(board.game->nextWake(), 500) << dateTime;
         board.advance(500);
-        EXPECT_EQ(board.f().clockLabel.visible(), dateTime);
+        EXPECT_EQ(board.form().clockLabel.visible(), dateTime);
     }
 }
 
