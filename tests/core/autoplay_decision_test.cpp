@@ -312,6 +312,7 @@ TEST(ContestantDecision, RerollsWithinOneClockInstantComeOutDifferently) {
         f.game.curLevel = 15;
         f.correctLetter.setCaption("B");
         for (int j = 0; j < 4; ++j) f.letter(j).setVisible(j == 1 || j == 3);
+        f.game.removedByFiftyFifty = {true, false, true, false};
         for (Control* icon : f.lifelineIcons()) icon->setEnabled(false);
         f.game.mayWithdraw = false;
         ASSERT_NO_THROW(decisionTick(f));
