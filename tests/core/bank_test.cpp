@@ -204,7 +204,7 @@ struct Harmless {
 const Harmless harmless[] = {
     {"India", {}, "the bank's home country, named in passing in most questions (its own record asks for a time zone)"},
     {"Cricket", {}, "a sport named in passing (its own record asks what Sachin Tendulkar plays)"},
-    {"Football", {{12, 21}, {15, 26}}, "India's Olympic football team: nothing on the Durand Cup or the Santosh Trophy"},
+    {"Football", {{12, 21}, {15, 26}, {15, 34}}, "India's Olympic football team: nothing on the Durand Cup or the Santosh Trophy"},
     {"Badminton", {{6, 28}, {9, 14}}, "Saina Nehwal's sport, the All England: nothing on the Thomas Cup"},
     {"Chess", {{7, 15}, {11, 18}}, "chess grandmasters, while the other record asks where a king is checkmated"},
     {"Australia", {{5, 14}, {7, 54}, {15, 26}}, "a country named in passing"},
