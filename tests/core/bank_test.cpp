@@ -151,6 +151,113 @@ TEST(Bank, NoTwoRecordsOfferTheSameFourAnswers) {
     EXPECT_EQ(groups, lettersAtoD);
 }
 
+// Letters and digits only count as a word's letters: "the Sun's spectrum" names "The Sun", "Asian" does not name "Asia".
+bool namesAsWord(const std::string& text, const std::string& phrase) {
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    const std::string t = lower(text), p = lower(phrase);
+    for (size_t at = t.find(p); at != std::string::npos; at = t.find(p, at + 1))
+        if ((at == 0 || !wordChar(t[at - 1])) && (at + p.size() == t.size() || !wordChar(t[at + p.size()])))
+            return true;
+    return false;
+}
+
+// Answers too short or too plain to give anything away: numbers in digits or words, letters, short words.
+bool tellsNothing(const std::string& answer) {
+    static const std::set<std::string> numberWords{"one", "two",   "three", "four",  "five",   "six",
+                                                   "seven", "eight", "nine",  "ten", "eleven", "twelve"};
+    const std::string key = plainKey(answer);
+    const bool digits = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return std::isdigit(c); });
+    return answer.size() < 4 || digits || numberWords.count(key) > 0;
+}
+
+TEST(Bank, AnswerNamedInAQuestionIsFoundAsAWholeWordOrPhrase) {
+    const struct {
+        const char *answer, *question;
+        bool givenAway;
+    } cases[] = {
+        {"Ravana", "On which festival are huge effigies of Ravana burnt?", true},
+        {"The Sun", "Which element was first found in the Sun's spectrum?", true},
+        {"Mount Everest", "Who first climbed MOUNT EVEREST?", true},
+        {"Ganga", "Which rivers meet to form the Ganga", true},
+        {"Asia", "Who won the 100 m at the 1951 Asian Games?", false},
+        {"Earth", "Which relics were unearthed at Lothal?", false},
+        {"Mount Everest", "Which mountain is called Everest in English?", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(namesAsWord(c.question, c.answer), c.givenAway) << c.answer << " / " << c.question;
+
+    for (const char* plain : {"A", "Gas", "1973", "281", "Seven", "Four"}) EXPECT_TRUE(tellsNothing(plain)) << plain;
+    for (const char* telling : {"Lead", "Tiger", "K2 peak", "Seven Sisters"}) EXPECT_FALSE(tellsNothing(telling)) << telling;
+}
+
+// A record's correct answer must not stand in another record's question: whoever has seen that question is
+// handed the answer, or a strong hint to it. The few mentions below are harmless: a country, a continent, a state,
+// a language or a sport named in passing, or a word inside a proper name, none of which says what the other record asks.
+struct Harmless {
+    const char* answer;
+    std::vector<Place> questions; // where the answer may stand, none listed: anywhere
+    const char* why;
+};
+const Harmless harmless[] = {
+    {"India", {}, "the bank's home country, named in passing in most questions (its own record asks for a time zone)"},
+    {"Cricket", {}, "a sport named in passing (its own record asks what Sachin Tendulkar plays)"},
+    {"Football", {{12, 21}, {15, 26}, {15, 34}}, "India's Olympic football team: nothing on the Durand Cup or the Santosh Trophy"},
+    {"Badminton", {{6, 28}, {9, 14}}, "Saina Nehwal's sport, the All England: nothing on the Thomas Cup"},
+    {"Chess", {{7, 15}, {11, 18}}, "chess grandmasters, while the other record asks where a king is checkmated"},
+    {"Australia", {{5, 14}, {7, 54}, {15, 26}}, "a country named in passing"},
+    {"Pakistan", {{5, 31}, {6, 19}, {7, 4}}, "a country named in passing"},
+    {"Nepal", {{11, 12}}, "a neighbour named in passing, not the Kangchenjunga border"},
+    {"Brazil", {{7, 38}}, "a country whose currency is asked, not its size"},
+    {"Europe", {{5, 48}, {6, 2}}, "a continent named in passing, not the seven wonders"},
+    {"Asia", {{5, 22}}, "a continent named in passing, not the largest one"},
+    {"Gujarat", {{13, 2}}, "a sultanate's fleet at Diu, nothing on Garba or coastlines"},
+    {"Rajasthan", {{2, 27}}, "the state of the Pink City, nothing on area or Panchayati Raj"},
+    {"Andhra Pradesh", {{13, 5}, {14, 10}}, "a state named in passing, nothing on Kuchipudi"},
+    {"Odisha", {{6, 41}, {13, 11}}, "a state named in passing, nothing on Chilika or the Tropic of Cancer"},
+    {"Tamil", {{14, 18}, {14, 42}}, "the language of two works, nothing on the first classical language"},
+    {"England", {{9, 14}}, "inside the name All England Championship"},
+    {"East", {{11, 3}}, "inside the name East India Company"},
+    {"Elephant", {{2, 16}}, "Ganesha's head, nothing on the largest land animal"},
+    {"Brain", {{6, 49}}, "a part of the brain, nothing on which cells live longest"},
+};
+
+TEST(Bank, NoQuestionNamesAnotherRecordsAnswer) {
+    auto allowed = [](const std::string& answer, Place question) {
+        for (const Harmless& h : harmless)
+            if (h.answer == answer && (h.questions.empty() || std::count(h.questions.begin(), h.questions.end(), question)))
+                return true;
+        return false;
+    };
+    std::vector<std::string> givenAway;
+    std::set<std::pair<std::string, Place>> harmlessSeen;
+    for (const Record& r : records()) {
+        const std::string answer = r.answers[r.correct[0] - 'A'];
+        if (tellsNothing(answer)) continue;
+        for (const Record& q : records()) {
+            if (&q == &r || !namesAsWord(q.question, answer)) continue;
+            if (allowed(answer, {q.level, q.number})) {
+                harmlessSeen.insert({answer, {q.level, q.number}});
+                continue;
+            }
+            givenAway.push_back(answer + " (answer of " + std::to_string(r.level) + "/" + std::to_string(r.number) +
+                                ") in question " + std::to_string(q.level) + "/" + std::to_string(q.number) + ": " +
+                                q.question);
+        }
+    }
+    EXPECT_EQ(givenAway, std::vector<std::string>{});
+    // An entry that no longer matches anything would let a later give-away through unseen.
+    for (const Harmless& h : harmless) {
+        const bool anywhere = h.questions.empty() && std::any_of(harmlessSeen.begin(), harmlessSeen.end(),
+                                                                   [&](const auto& seen) { return seen.first == h.answer; });
+        EXPECT_TRUE(anywhere || !h.questions.empty()) << h.answer;
+        for (Place question : h.questions)
+            EXPECT_TRUE(harmlessSeen.count({h.answer, question})) << h.answer << " " << question.first << "/" << question.second;
+    }
+}
+
 TEST(Bank, FillingTwiceGivesTheSameBank) {
     Bank once = filledBank(), twice = filledBank();
     twice.fill();
