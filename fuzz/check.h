@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define QZR_FUZZ_CHECK(condition)                                                                   \
-    do {                                                                                            \
-        if (!(condition)) {                                                                         \
-            std::fprintf(stderr, "%s:%d: does not hold: %s\n", __FILE__, __LINE__, #condition);   \
-            std::abort();                                                                           \
-        }                                                                                           \
+#define QZR_FUZZ_CHECK(condition)                                                                                      \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            std::fprintf(stderr, "%s:%d: does not hold: %s\n", __FILE__, __LINE__, #condition);                        \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (0)

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // also need the window id that ends the line, and without one the line is rejected.
         std::string swapped = line;
         for (size_t i = 0; i < 2; ++i)
-            if ((swapped[i] >= 'a' && swapped[i] <= 'z') || (swapped[i] >= 'A' && swapped[i] <= 'Z')) swapped[i] ^= 0x20;
+            if ((swapped[i] >= 'a' && swapped[i] <= 'z') || (swapped[i] >= 'A' && swapped[i] <= 'Z'))
+                swapped[i] ^= 0x20;
         QZR_FUZZ_CHECK(qzr::saver::selectMode(swapped) == mode);
         const std::string tail = trailingNumber(line) ? " 7" : "tail";
         QZR_FUZZ_CHECK(qzr::saver::selectMode(line.substr(0, 2) + tail) == mode);

@@ -15,7 +15,9 @@ namespace settings = qzr::settings;
 
 void checkNumber(const std::string& text) {
     const auto number = settings::toDouble(text);
-    if (number) QZR_FUZZ_CHECK(settings::toDouble(settings::numberText(*number)) == *number); // the written form reads back exactly
+    if (number)
+        QZR_FUZZ_CHECK(settings::toDouble(settings::numberText(*number)) ==
+                       *number); // the written form reads back exactly
     if (const auto option = settings::toInt16(text)) QZR_FUZZ_CHECK(number && std::nearbyint(*number) == *option);
     const auto flag = settings::toBool(text);
     if (number) QZR_FUZZ_CHECK(flag && *flag == (*number != 0));

@@ -61,9 +61,9 @@ int runHackMode(const saver::HackOptions& options, X11WindowServices::Connection
     IniSettingsStore stored;
     settings::OverrideStore store(stored, options.overrides);
     SystemClock clock;
-    const ScreenWindow::Shared shared{store, clock, QCoreApplication::applicationDirPath().toStdString(), installBin,
-                                      installHack,
-                                      [](const std::string& line) { printError("qzr: " + line); }};
+    const ScreenWindow::Shared shared{
+        store,      clock,       QCoreApplication::applicationDirPath().toStdString(),
+        installBin, installHack, [](const std::string& line) { printError("qzr: " + line); }};
     // A thumbnail is laid out as the preview of a screen ten times as wide and eight times as high.
     const bool thumbnail = size->width < kThumbnailWidth || size->height < kThumbnailHeight;
     const QSize layout = thumbnail ? QSize(size->width * 10, size->height * 8) : QSize(size->width, size->height);

@@ -31,8 +31,8 @@ constexpr const char* kTitle = "QZR Screen Saver";
 
 // Qt's own options and whether each takes a value; Qt reads them, the run mode is in what is left.
 bool isQtOption(const std::string& arg, bool& takesValue) {
-    static const char* const withValue[] = {"-platform", "-display", "-geometry", "-qwindowgeometry", "-style",
-                                            "-stylesheet", "-plugin", "-qwindowtitle", "-qwindowicon", "-session"};
+    static const char* const withValue[] = {"-platform",   "-display", "-geometry",     "-qwindowgeometry", "-style",
+                                            "-stylesheet", "-plugin",  "-qwindowtitle", "-qwindowicon",     "-session"};
     static const char* const alone[] = {"-reverse", "-nograb", "-dograb", "-sync"};
     for (const char* o : withValue)
         if (arg == o) return takesValue = true;
@@ -70,9 +70,9 @@ bool haveDisplay(const std::vector<std::string>& qtArgs, X11WindowServices::Conn
 
 int noDisplay() {
     const QByteArray name = qgetenv("DISPLAY");
-    qzr::gui::printError("qzr: no display to show the screen saver on (" +
-                         (name.isEmpty() ? std::string("DISPLAY is not set") : "cannot open display " + name.toStdString()) +
-                         ")");
+    qzr::gui::printError(
+        "qzr: no display to show the screen saver on (" +
+        (name.isEmpty() ? std::string("DISPLAY is not set") : "cannot open display " + name.toStdString()) + ")");
     return 1;
 }
 
@@ -93,8 +93,12 @@ class App : public qzr::saver::Front {
 public:
     explicit App(X11WindowServices::Connection connection)
         : connection_(std::move(connection)), firstWindows_(std::make_unique<X11WindowServices>(connection_)),
-          shared_{store_, clock_, QCoreApplication::applicationDirPath().toStdString(), QZR_INSTALL_BINDIR,
-                    QZR_INSTALL_LIBEXECDIR, [](const std::string& line) { qzr::gui::printError("qzr: " + line); }} {}
+          shared_{store_,
+                  clock_,
+                  QCoreApplication::applicationDirPath().toStdString(),
+                  QZR_INSTALL_BINDIR,
+                  QZR_INSTALL_LIBEXECDIR,
+                  [](const std::string& line) { qzr::gui::printError("qzr: " + line); }} {}
 
     void showOptionsDialog() override { qzr::gui::showOptionsDialog(store_); }
 
@@ -105,9 +109,9 @@ public:
             QScreen* monitor = isPreview ? QGuiApplication::primaryScreen() : monitors[i];
             const QRect area = monitor ? monitor->geometry() : QRect(0, 0, 1024, 768);
             auto windows = i == 0 ? std::move(firstWindows_) : std::make_unique<X11WindowServices>(connection_);
-            auto& s = screens_.emplace_back(std::make_unique<ScreenWindow>(
-                std::move(windows), shared_, area.size(), monitor ? monitor->logicalDotsPerInch() : 96, isPreview,
-                i == 0, &banks_));
+            auto& s = screens_.emplace_back(std::make_unique<ScreenWindow>(std::move(windows), shared_, area.size(),
+                                                                           monitor ? monitor->logicalDotsPerInch() : 96,
+                                                                           isPreview, i == 0, &banks_));
             if (i == 0) s->windows->onParentDestroyed = [this] { closeAll(); };
             QObject::connect(s->widget.get(), &qzr::gui::GameWidget::closed, [this] { closeAll(); });
             s->widget->setGeometry(area);

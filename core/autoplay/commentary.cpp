@@ -29,7 +29,16 @@ const std::array<std::array<const char*, 3>, 4> kLifelineRemarks{{
 
 // The three remarks kept at question 15 for each pick 1..10; remarks are numbered 1..5 and keep their order.
 const std::array<std::array<int, 3>, 10> kTopCombinations{{
-    {1, 2, 3}, {1, 3, 4}, {1, 4, 5}, {1, 2, 4}, {1, 2, 5}, {1, 3, 5}, {2, 3, 4}, {2, 4, 5}, {2, 3, 5}, {3, 4, 5},
+    {1, 2, 3},
+    {1, 3, 4},
+    {1, 4, 5},
+    {1, 2, 4},
+    {1, 2, 5},
+    {1, 3, 5},
+    {2, 3, 4},
+    {2, 4, 5},
+    {2, 3, 5},
+    {3, 4, 5},
 }};
 
 std::string lifelineRemark(int lifelinesLeft, int question) {

@@ -34,11 +34,13 @@ void considerWithdrawal(GameBoard& f) {
 }
 
 void setThresholds(GameBoard& f) {
-    struct Band { int right, a, b, c; };
-    const Band band = f.game.curLevel <= 4 ? Band{171, 172, 173, 174}
-                    : f.game.curLevel <= 9 ? Band{159, 163, 167, 171}
-                    : f.game.curLevel <= 14 ? Band{147, 154, 161, 168}
-                                       : Band{135, 145, 155, 165};
+    struct Band {
+        int right, a, b, c;
+    };
+    const Band band = f.game.curLevel <= 4    ? Band{171, 172, 173, 174}
+                      : f.game.curLevel <= 9  ? Band{159, 163, 167, 171}
+                      : f.game.curLevel <= 14 ? Band{147, 154, 161, 168}
+                                              : Band{135, 145, 155, 165};
     f.contestant.cutRight = band.right;
     f.contestant.cutA = band.a;
     f.contestant.cutB = band.b;
@@ -131,8 +133,7 @@ void handOff(GameBoard& f) {
 void decisionTick(GameBoard& f) {
     considerWithdrawal(f);
     if (f.game.hasWithdrawn) return; // the game ends through messagePanelOk
-    while (!rollOnce(f)) {
-    }
+    while (!rollOnce(f)) {}
     handOff(f);
 }
 

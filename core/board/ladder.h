@@ -8,8 +8,8 @@
 
 namespace qzr::ladder {
 
-inline constexpr std::array<int64_t, 15> kAmount{1000,   2000,   3000,    5000,    10000,   20000,   40000,  80000,
-                                                 160000, 320000, 640000,  1250000, 2500000, 5000000, 10000000};
+inline constexpr std::array<int64_t, 15> kAmount{1000,   2000,   3000,   5000,    10000,   20000,   40000,   80000,
+                                                 160000, 320000, 640000, 1250000, 2500000, 5000000, 10000000};
 
 // Amount of question n (1..15); 0 outside.
 int64_t amount(int n);
@@ -23,8 +23,8 @@ struct PrizeLabels {
 PrizeLabels prizeLabels(int n);
 
 // What the contestant takes home.
-int64_t payAfterWrong(int n);     // wrong answer at question n
-int64_t payAfterWithdraw(int n);  // withdrawal at question n
+int64_t payAfterWrong(int n);    // wrong answer at question n
+int64_t payAfterWithdraw(int n); // withdrawal at question n
 
 // Rung colours by font colour combination (1, 2, anything else as 3), for question n on screen.
 Color baseColor(int16_t fontColor, int n);

@@ -17,12 +17,21 @@ struct Theme {
 
 // Black, Blue, Red.
 inline constexpr std::array<Theme, 3> kThemes{{
-    {"Imageblack", {"ImgBlack", "ImgYellow", "ImgOrange", "ImgGreen"}, {"Image1", "Image2", "Image3"},
-     {"Image4", "Image7", "Image8"}, "blackcrore"},
-    {"Imageblue", {"ImgBlue", "ImgYellowBlue", "ImgOrangeBlue", "Imggreenblue"}, {"b50", "bphone", "baudience"},
-     {"b50dis", "bphonedis", "baudiencedis"}, "bcrore"},
-    {"Imagered", {"ImgRed", "ImgYellowRed", "ImgOrangeRed", "imggreenred"}, {"r50", "rPhone", "rAudience"},
-     {"r50dis", "rphonedis", "rAudiencedis"}, "rcrore"},
+    {"Imageblack",
+     {"ImgBlack", "ImgYellow", "ImgOrange", "ImgGreen"},
+     {"Image1", "Image2", "Image3"},
+     {"Image4", "Image7", "Image8"},
+     "blackcrore"},
+    {"Imageblue",
+     {"ImgBlue", "ImgYellowBlue", "ImgOrangeBlue", "Imggreenblue"},
+     {"b50", "bphone", "baudience"},
+     {"b50dis", "bphonedis", "baudiencedis"},
+     "bcrore"},
+    {"Imagered",
+     {"ImgRed", "ImgYellowRed", "ImgOrangeRed", "imggreenred"},
+     {"r50", "rPhone", "rAudience"},
+     {"r50dis", "rphonedis", "rAudiencedis"},
+     "rcrore"},
 }};
 
 inline constexpr const char* kHostPanel = "Image13";

@@ -75,8 +75,7 @@ void sysInfoClick(About& a) {
 
 bool StartSysInfo(Registry& registry, DesktopServices& desktop) {
     std::string value;
-    if (GetKeyValue(registry, RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
-                    value)) {
+    if (GetKeyValue(registry, RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", value)) {
         std::vector<std::string> words = splitCommandLine(value);
         if (words.empty()) return false;
         const std::string program = words.front();

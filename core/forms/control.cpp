@@ -22,9 +22,7 @@ const char* propName(Prop p) {
     return "?";
 }
 
-std::string indexed(const std::string& name, int index) {
-    return name + "(" + std::to_string(index) + ")";
-}
+std::string indexed(const std::string& name, int index) { return name + "(" + std::to_string(index) + ")"; }
 
 Control::Control(Form& form, std::string name, Kind kind, Bounds d)
     : design(d), form_(&form), name_(std::move(name)), kind_(kind), bounds_(d) {
@@ -35,12 +33,12 @@ Control::~Control() { form_->remove(this); }
 
 void Control::changed(Prop p, const Bounds& before) { form_->report({form_, this, p, before}); }
 
-#define QZR_SETTER(fn, member, prop)                 \
-    void Control::fn(decltype(member) v) {           \
-        if (member == v) return;                     \
-        Bounds before = bounds_;                     \
-        member = v;                                  \
-        changed(prop, before);                       \
+#define QZR_SETTER(fn, member, prop)                                                                                   \
+    void Control::fn(decltype(member) v) {                                                                             \
+        if (member == v) return;                                                                                       \
+        Bounds before = bounds_;                                                                                       \
+        member = v;                                                                                                    \
+        changed(prop, before);                                                                                         \
     }
 
 void Control::setCaption(const std::string& v) {

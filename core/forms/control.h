@@ -106,7 +106,7 @@ struct Change {
     const Form* form;
     const Control* control; // null for the window itself
     Prop prop;
-    Bounds before;          // the control's bounds before the change (for repainting the old area)
+    Bounds before; // the control's bounds before the change (for repainting the old area)
 };
 
 class Form {
@@ -142,7 +142,9 @@ private:
     friend class Control;
     void add(Control* c) { controls_.push_back(c); }
     void remove(const Control* c);
-    void report(const Change& c) { if (onChange) onChange(c); }
+    void report(const Change& c) {
+        if (onChange) onChange(c);
+    }
 
     std::string name_, caption_;
     std::vector<Control*> controls_;

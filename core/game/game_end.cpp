@@ -118,7 +118,7 @@ void autoOkTick(GameBoard& f) {
 void nextQuestion(GameBoard& f) {
     f.game.mayWithdraw = true;
     if (f.celebrationPicture.visible()) return; // the celebration owns the board
-    stopAnswerBlink(f);              // a lock-in's answer blink ends with its question, question 15 too
+    stopAnswerBlink(f);                         // a lock-in's answer blink ends with its question, question 15 too
     const bool playing = f.game.curLevel < 16;
     if (playing) reopenAnswers(f);
     f.blinkingRevealTimer.setEnabled(false);

@@ -22,7 +22,7 @@ Result cast(RandomSource& random, int level, int correct, const std::array<bool,
 } // namespace poll
 
 poll::Result pollAudience(const GameBoard& f); // a poll of the question on screen
-void useAudiencePoll(GameBoard& f); // Click on audiencePollIcon, or the contestant
+void useAudiencePoll(GameBoard& f);            // Click on audiencePollIcon, or the contestant
 // The answers fifty-fifty has left on the question on screen.
 std::array<bool, 4> offeredAnswers(const GameBoard& f);
 } // namespace qzr

@@ -74,7 +74,7 @@ private:
     };
 
     std::array<std::vector<const Record*>, kLevels> levels_;
-    std::deque<Held> held_; // a deque's elements never move
+    std::deque<Held> held_;              // a deque's elements never move
     std::shared_ptr<const Bank> shared_; // the bank whose records the lists point at, kept while they do
 };
 

@@ -14,9 +14,7 @@ namespace qzr::questions {
 namespace {
 std::string cannotRead(int error) { return std::string("cannot be read: ") + std::strerror(error); }
 
-PackFile tooLarge(size_t limit) {
-    return {std::nullopt, "larger than " + std::to_string(limit) + " bytes", true};
-}
+PackFile tooLarge(size_t limit) { return {std::nullopt, "larger than " + std::to_string(limit) + " bytes", true}; }
 
 // Why a file with this status is not read, or nothing.
 std::optional<PackFile> statusProblem(const struct stat& st, size_t limit) {

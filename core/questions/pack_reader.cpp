@@ -39,8 +39,7 @@ using Cells = PackReader::Cells;
 constexpr size_t kPackColumns = PackReader::kPackColumns;
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 enum Column { Level, Question, A, B, C, D, Correct };
-constexpr std::array<std::string_view, kPackColumns> kColumnNames{"level", "question", "a", "b", "c", "d",
-                                                                  "correct"};
+constexpr std::array<std::string_view, kPackColumns> kColumnNames{"level", "question", "a", "b", "c", "d", "correct"};
 
 std::string lowerAscii(std::string_view s) {
     std::string out(s);
@@ -182,7 +181,9 @@ private:
     void parseFailed(int error, int line, bool atEnd = false) {
         if (error != CSV_EPARSE) wholeFile(std::string("not CSV: ") + csv_strerror(error), line);
         else if (atEnd) wholeFile("not CSV: a quote opened in the record on this line is never closed", line);
-        else wholeFile("not CSV: a quote out of place (put the whole text in quotes and double the quotes inside it)", line);
+        else
+            wholeFile("not CSV: a quote out of place (put the whole text in quotes and double the quotes inside it)",
+                      line);
     }
 
     // Cells past the bound are counted, not kept, so a line of millions of commas costs no memory.
@@ -215,9 +216,10 @@ private:
         if (!header_) return header();
         if (records_ == recordsLeft_) {
             const bool ofFile = recordsLeft_ == limits_.recordsPerFile;
-            return cut(ofFile ? "more than " + plain(limits_.recordsPerFile) + " records; the rest of the file is left out"
-                              : "more than " + plain(limits_.records) +
-                                    " records in all packs together; the rest of the file is left out",
+            return cut(ofFile
+                           ? "more than " + plain(limits_.recordsPerFile) + " records; the rest of the file is left out"
+                           : "more than " + plain(limits_.records) +
+                                 " records in all packs together; the rest of the file is left out",
                        rowStart_);
         }
         for (size_t c = 0; c < kPackColumns; ++c)
@@ -239,7 +241,8 @@ private:
             column = i;
         }
         // A first row of questions may well hold a cell "a" or "b", but never "level", "question" or "correct".
-        const bool named = columns_[Level] != SIZE_MAX || columns_[Question] != SIZE_MAX || columns_[Correct] != SIZE_MAX;
+        const bool named =
+            columns_[Level] != SIZE_MAX || columns_[Question] != SIZE_MAX || columns_[Correct] != SIZE_MAX;
         if (!named) return headerMissing();
         for (size_t c = 0; c < kPackColumns; ++c)
             if (columns_[c] == SIZE_MAX)
@@ -253,8 +256,10 @@ private:
 
     void headerMissing() {
         const std::string first = fields_ == 1 ? row_[0] : std::string();
-        if (first.find(';') != std::string::npos) wholeFile("columns are separated by semicolons, not commas", rowStart_);
-        else if (first.find('\t') != std::string::npos) wholeFile("columns are separated by tabs, not commas", rowStart_);
+        if (first.find(';') != std::string::npos)
+            wholeFile("columns are separated by semicolons, not commas", rowStart_);
+        else if (first.find('\t') != std::string::npos)
+            wholeFile("columns are separated by tabs, not commas", rowStart_);
         else wholeFile("the first row is not the header level,question,a,b,c,d,correct", rowStart_);
     }
 

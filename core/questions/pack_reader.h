@@ -20,14 +20,14 @@ inline constexpr size_t kMaxAnswerChars = 40;
 // holds 608 questions; 100,000 questions take about 10 MiB) and keeps the time and memory of a load bounded
 // whatever the files hold: a pack past a bound is cut there, with one problem saying so.
 struct PackLimits {
-    size_t files = 256;                  // packs read; later ones are left out
-    size_t bytesPerFile = 16u << 20;     // a larger file is left out
-    size_t bytes = 32u << 20;            // all packs together; a file that would pass it is left out
-    size_t recordsPerFile = 50'000;      // rows below the header, good or bad; the rest of the file is left out
-    size_t records = 100'000;            // rows of all packs together
-    size_t cellsPerRow = 32;             // a row with more ends its file there
-    size_t problemsPerFile = 20;         // problems kept with their text; the others are only counted
-    size_t problemLines = 20;            // lines the saver prints about all packs at a start; then one count
+    size_t files = 256;              // packs read; later ones are left out
+    size_t bytesPerFile = 16u << 20; // a larger file is left out
+    size_t bytes = 32u << 20;        // all packs together; a file that would pass it is left out
+    size_t recordsPerFile = 50'000;  // rows below the header, good or bad; the rest of the file is left out
+    size_t records = 100'000;        // rows of all packs together
+    size_t cellsPerRow = 32;         // a row with more ends its file there
+    size_t problemsPerFile = 20;     // problems kept with their text; the others are only counted
+    size_t problemLines = 20;        // lines the saver prints about all packs at a start; then one count
 };
 
 // What is wrong, in which file, on the physical line where its record starts (0: the file as a whole).

@@ -41,7 +41,8 @@ char32_t decodeAt(std::string_view s, size_t i, size_t length) {
 }
 
 // Calls `f(code point, offset, length)` for each character; a byte that is not UTF-8 comes as U+FFFFFFFF.
-template <class F> void forEachCharacter(std::string_view s, F f) {
+template <class F>
+void forEachCharacter(std::string_view s, F f) {
     for (size_t i = 0; i < s.size();) {
         const size_t n = sequenceAt(s, i);
         if (n == 0) {

@@ -67,25 +67,25 @@ std::string installMessage(const std::string& installBin) {
 void load(GameBoard& f) {
     using namespace settings;
     SettingsStore& store = f.svc.settings;
-    readInto(store, FontColor, f.options.fontColor);                  // 1
-    readInto(store, DateTime, f.options.dateTime);                    // 2
+    readInto(store, FontColor, f.options.fontColor); // 1
+    readInto(store, DateTime, f.options.dateTime);   // 2
     showClock(f);
-    applyFontColors(f);                                       // 3
-    f.game.celebrationStep = 0;                               // 4
-    f.svc.windows.makeTopmost();                              // 5
-    f.width = f.svc.screen.widthTwips();                      // 6
+    applyFontColors(f);                  // 3
+    f.game.celebrationStep = 0;          // 4
+    f.svc.windows.makeTopmost();         // 5
+    f.width = f.svc.screen.widthTwips(); // 6
     f.height = f.svc.screen.heightTwips();
     // 7, telling the desktop that a saver runs, has no counterpart on X11.
-    driveCursor(f.svc.windows, false);                        // 8
-    f.startDelayTimer.setEnabled(true);                       // 9
+    driveCursor(f.svc.windows, false);                          // 8
+    f.startDelayTimer.setEnabled(true);                         // 9
     loadQuestions(f.bank, store, f.svc.report, f.svc.runBanks); // 10: built-in, and question packs if chosen
-    touchConfigFile(f.svc.programFolder);                     // 11
-    f.game.chosenLetter = "E";                                // 12
+    touchConfigFile(f.svc.programFolder);                       // 11
+    f.game.chosenLetter = "E";                                  // 12
     f.game.blinkOn = 0;
-    scaleControls(f);                                         // 13
-    f.startLabel.setVisible(true);                            // 14
+    scaleControls(f);              // 13
+    f.startLabel.setVisible(true); // 14
     f.game.curLevel = 1;
-    for (int i = 0; i < 4; ++i) {                             // 15
+    for (int i = 0; i < 4; ++i) { // 15
         f.answerTexts[i].setEnabled(false);
         f.letter(i).setEnabled(false);
         f.bar(i).setEnabled(false);
@@ -96,10 +96,10 @@ void load(GameBoard& f) {
     readInto(store, Lifelines, f.options.lifelines);
     readInto(store, TextBlinking, f.options.textBlinking);
     if (!f.isPreview && f.svc.firstOfRun) updateCounters(store); // 18
-    const bool lifelinesOn = f.options.lifelines != 2;                // 19
+    const bool lifelinesOn = f.options.lifelines != 2;           // 19
     for (Control* icon : f.lifelineIcons()) icon->setVisible(lifelinesOn);
     f.contestant.rollMax = lifelinesOn ? 204 : 173;
-    applyTheme(f);                                            // 20
+    applyTheme(f);                                                                  // 20
     f.titleBlinkTimer.setEnabled(f.options.textBlinking == 1);                      // 21
     if (!installedFolder(f.svc.programFolder, f.svc.installBin, f.svc.installHack)) // 22
         f.installNotice.setCaption(installMessage(f.svc.installBin));
@@ -123,14 +123,15 @@ std::optional<int64_t> clockChangeDue(const GameBoard& f) {
     const Timer& t = f.clockTimer;
     if (!t.enabled()) return std::nullopt;
     const bool show = f.options.dateTime;
-    if (f.clockLabel.visible() != show) return t.due(); // the next tick shows or hides the label
-    if (!show) return std::nullopt;                   // hidden, and it stays hidden
+    if (f.clockLabel.visible() != show) return t.due();         // the next tick shows or hides the label
+    if (!show) return std::nullopt;                             // hidden, and it stays hidden
     if (f.clockLabel.caption() != clockText(f)) return t.due(); // the time turned since the last tick
     return t.firstDueFrom(f.scheduler.now() + f.svc.clock.msToNextSecond());
 }
 
 void backgroundMouseMove(GameBoard& f) {
-    if (f.exitRule.moveCount < 32767) ++f.exitRule.moveCount; // a preview never acts on the count; it only must not overflow
+    if (f.exitRule.moveCount < 32767)
+        ++f.exitRule.moveCount; // a preview never acts on the count; it only must not overflow
     if (f.exitRule.moveCount == 40 && !f.isPreview) close(f);
     const double now = f.svc.clock.secondsSinceMidnight();
     if (f.exitRule.moveStart != 0) {

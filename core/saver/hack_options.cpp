@@ -107,7 +107,8 @@ std::optional<HackOptions> parseHackOptions(const std::vector<std::string>& args
             known = true;
             const std::string* v = operand();
             if (!v) return std::nullopt;
-            const auto word = std::find_if(f.words.begin(), f.words.end(), [&](const auto& w) { return *v == w.first; });
+            const auto word =
+                std::find_if(f.words.begin(), f.words.end(), [&](const auto& w) { return *v == w.first; });
             if (word == f.words.end()) {
                 error = "--" + std::string(f.name) + " takes " + choices(f) + ", not '" + *v + "'";
                 return std::nullopt;

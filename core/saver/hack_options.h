@@ -9,9 +9,9 @@
 namespace qzr::saver {
 
 struct HackOptions {
-    bool root = false;                  // --root: the daemon's window, the virtual root or the root window
-    std::optional<uint32_t> windowId;   // --window-id N: this window (it wins over --root)
-    bool help = false;                  // --help: the flags, on standard output
+    bool root = false;                // --root: the daemon's window, the virtual root or the root window
+    std::optional<uint32_t> windowId; // --window-id N: this window (it wins over --root)
+    bool help = false;                // --help: the flags, on standard output
     // Settings that replace the stored ones for this run, as (key, stored text); nothing is written back.
     std::vector<std::pair<std::string, std::string>> overrides;
 };

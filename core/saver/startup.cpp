@@ -85,9 +85,7 @@ Result password(const std::string& commandLine, WindowServices& windows, Front& 
 
 Result startup(const std::string& commandLine, WindowServices& windows, Front& front) {
     switch (selectMode(commandLine)) {
-    case Mode::Options:
-        front.showOptionsDialog();
-        return {true, 0};
+    case Mode::Options: front.showOptionsDialog(); return {true, 0};
     case Mode::FullScreen:
         if (!notRunning(windows, kForeignSaverTitle)) return {false, 0};
         front.createGameScreen(false);

@@ -26,8 +26,8 @@ public:
         inner_.write(app, section, key, text);
     }
     // The counters are never overridden: their steps stay the store's own, under its lock.
-    void update(const std::string& app, const std::string& section, const std::string& key,
-                const std::string& fallback, const std::function<std::string(const std::string&)>& change) override {
+    void update(const std::string& app, const std::string& section, const std::string& key, const std::string& fallback,
+                const std::function<std::string(const std::string&)>& change) override {
         inner_.update(app, section, key, fallback, change);
     }
 

@@ -90,9 +90,7 @@ std::string numberText(double value) {
 
 int16_t gameType(int16_t option) { return option == 1 ? 0 : option == 2 ? 1 : 2; }
 
-std::string read(SettingsStore& store, const Key& key) {
-    return store.read(kApp, kSection, key.name, key.fallback);
-}
+std::string read(SettingsStore& store, const Key& key) { return store.read(kApp, kSection, key.name, key.fallback); }
 
 void write(SettingsStore& store, const Key& key, const std::string& text) {
     store.write(kApp, kSection, key.name, text);
@@ -106,9 +104,7 @@ void readInto(SettingsStore& store, const Key& key, bool& value) {
     if (auto v = toBool(read(store, key))) value = *v;
 }
 
-int64_t counter(SettingsStore& store, const Key& key) {
-    return toCount(read(store, key));
-}
+int64_t counter(SettingsStore& store, const Key& key) { return toCount(read(store, key)); }
 
 int64_t addToCounter(SettingsStore& store, const Key& key, int64_t by) {
     int64_t written = 0;

@@ -23,8 +23,12 @@ std::string freshLifelinePicture(int16_t bg, Lifeline which) { return themeOf(bg
 
 std::string usedLifelinePicture(int16_t bg, Lifeline which) { return themeOf(bg).used[static_cast<int>(which)]; }
 
-Color accentColor(int16_t fc) { return fc == 1 ? Color{255, 128, 0} : fc == 2 ? Color{255, 255, 255} : Color{255, 128, 255}; }
-Color infoColor(int16_t fc) { return fc == 1 ? Color{128, 128, 255} : fc == 2 ? Color{128, 128, 128} : Color{0, 255, 0}; }
+Color accentColor(int16_t fc) {
+    return fc == 1 ? Color{255, 128, 0} : fc == 2 ? Color{255, 255, 255} : Color{255, 128, 255};
+}
+Color infoColor(int16_t fc) {
+    return fc == 1 ? Color{128, 128, 255} : fc == 2 ? Color{128, 128, 128} : Color{0, 255, 0};
+}
 
 void applyFontColors(GameBoard& f) {
     const Color accent = accentColor(f.options.fontColor), info = infoColor(f.options.fontColor);

@@ -30,10 +30,10 @@ public:
 
     bool canOpen = true;
     std::set<std::string> files;
-    std::map<std::string, std::string> path;  // program name -> full path found on the PATH
-    std::set<std::string> startable;          // programs (as passed) that start
+    std::map<std::string, std::string> path; // program name -> full path found on the PATH
+    std::set<std::string> startable;         // programs (as passed) that start
     std::vector<std::string> opened;
-    std::vector<std::string> started;         // "program [arg] [arg]"
+    std::vector<std::string> started; // "program [arg] [arg]"
 };
 
 } // namespace qzr

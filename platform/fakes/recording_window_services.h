@@ -36,8 +36,8 @@ public:
         return passwordService;
     }
 
-    std::set<std::string> titles;       // foreign top-level windows by title
-    std::map<int64_t, Size> windows;    // foreign windows by id, with their client size
+    std::set<std::string> titles;    // foreign top-level windows by title
+    std::map<int64_t, Size> windows; // foreign windows by id, with their client size
     bool passwordService = false;
     int cursorCount = 0;
     int cursorCalls = 0;

@@ -16,4 +16,4 @@ bool draw(QPainter& p, const QString& name, QSize size);
 QSize designSize(const QString& name);
 // Every stock name, in a stable order (game screen stock first, then the About box pictures).
 QStringList stockNames();
-}
+} // namespace art

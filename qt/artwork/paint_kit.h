@@ -52,12 +52,12 @@ QPainterPath textPath(const QString& text, qreal pixelSize, QPointF centre, bool
 // safe to share between painters on several threads.
 class KeptPath {
 public:
-  explicit KeptPath(const QPainterPath& path);
-  QPainterPath path() const;
+    explicit KeptPath(const QPainterPath& path);
+    QPainterPath path() const;
 
 private:
-  std::vector<QPainterPath::Element> elements_;
-  Qt::FillRule fillRule_;
+    std::vector<QPainterPath::Element> elements_;
+    Qt::FillRule fillRule_;
 };
 
 // Draws what `draw` draws at full strength into an image of its own and lays that over the picture at
@@ -73,4 +73,4 @@ void glow(QPainter& p, QPointF centre, qreal radius, QColor colour);
 // Deterministic pseudo-random number in [0, 1) from a seed, so that drawings repeat exactly.
 qreal hash01(int seed);
 
-}  // namespace art
+} // namespace art

@@ -46,8 +46,7 @@ AboutBox::AboutBox()
     kit::setColors(this, form_.backColor(), About::kLightOrange);
     setAutoFillBackground(true);
     resize(kit::clientSize(form_, kSizableBorderTwips, dpi_));
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
     build();
 
     form_.onChange = [this](const Change& c) {
@@ -91,7 +90,8 @@ void AboutBox::build() {
         QRect r = kit::rectOf(*c, dpi_);
         if (c == &form_.Label2 || c == &form_.Label3)
             // The whole address stays readable when the face is wider than the design width.
-            r.setWidth(std::max(r.width(), w->fontMetrics().horizontalAdvance(QString::fromStdString(c->caption())) + 4));
+            r.setWidth(
+                std::max(r.width(), w->fontMetrics().horizontalAdvance(QString::fromStdString(c->caption())) + 4));
         w->setGeometry(r);
         kit::setColors(w, c->backColor(), c->foreColor());
         w->setAutoFillBackground(!c->transparent);

@@ -20,9 +20,7 @@ bool QtDesktopServices::startProgram(const std::string& program, const std::vect
     return QProcess::startDetached(QString::fromStdString(program), args);
 }
 
-bool QtDesktopServices::fileExists(const std::string& path) {
-    return QFileInfo(QString::fromStdString(path)).isFile();
-}
+bool QtDesktopServices::fileExists(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); }
 
 std::optional<std::string> QtDesktopServices::findOnPath(const std::string& program) {
     const QString found = QStandardPaths::findExecutable(QString::fromStdString(program));

@@ -73,8 +73,7 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), colour_);
 }
 
-ClickHook::ClickHook(QWidget* watched, std::function<void()> onClick)
-    : QObject(watched), onClick_(std::move(onClick)) {
+ClickHook::ClickHook(QWidget* watched, std::function<void()> onClick) : QObject(watched), onClick_(std::move(onClick)) {
     watched->installEventFilter(this);
 }
 

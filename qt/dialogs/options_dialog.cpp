@@ -175,9 +175,9 @@ void OptionsDialog::build() {
     }
     widgets_.at(&form_.Check1)->setToolTip(QString::fromStdString(form_.check1Tip));
     // "Mine" means the packs in the person's own folder; the tip says where that is on this machine.
-    widgets_.at(&form_.Frame7)->setToolTip(
-        QString::fromStdString("Your own questions: the *.csv files in " +
-                               questions::standardPackFolders().back().string()));
+    widgets_.at(&form_.Frame7)
+        ->setToolTip(QString::fromStdString("Your own questions: the *.csv files in " +
+                                            questions::standardPackFolders().back().string()));
     static_cast<QPushButton*>(widgets_.at(&form_.Command1))->setDefault(true);
 }
 
@@ -226,8 +226,7 @@ QAbstractButton* OptionsDialog::createToggle(Toggle& t, QWidget* parent) {
     if (t.type == Toggle::Type::OptionButton) {
         b->setFocusPolicy(Qt::ClickFocus); // until the load selects it
         b->installEventFilter(this);
-        if (caption.isEmpty())
-            b->setAccessibleName(QString::fromStdString(form_.Frame5.caption() + " " + t.name()));
+        if (caption.isEmpty()) b->setAccessibleName(QString::fromStdString(form_.Frame5.caption() + " " + t.name()));
     }
     b->setChecked(t.value());
     // A click has already changed the button; the core follows and runs the control's Click handler.
@@ -247,8 +246,8 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const int step = (key == Qt::Key_Down || key == Qt::Key_Right) ? 1
-                         : (key == Qt::Key_Up || key == Qt::Key_Left) ? -1
-                                                                        : 0;
+                         : (key == Qt::Key_Up || key == Qt::Key_Left)  ? -1
+                                                                       : 0;
         if (step != 0)
             for (auto& [toggle, button] : buttons_)
                 if (button == watched) return stepInGroup(*const_cast<Toggle*>(toggle), step);
@@ -267,10 +266,8 @@ bool OptionsDialog::stepInGroup(Toggle& from, int step) {
 }
 
 void OptionsDialog::reject() {
-    if (form_.closed)
-        QDialog::reject();
-    else
-        cancelClick(form_);
+    if (form_.closed) QDialog::reject();
+    else cancelClick(form_);
 }
 
 } // namespace qzr::gui

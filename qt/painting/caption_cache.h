@@ -26,8 +26,8 @@ public:
 
     // The caption `text` of `control` laid out in the painter's font for a box of `box`'s size: the one kept
     // from the last paint when nothing of that changed, else a new one that takes its place.
-    const CaptionLayout& layout(const Control& control, CaptionStyle style, const QPainter& p,
-                                const QSizeF& box, const std::string& text);
+    const CaptionLayout& layout(const Control& control, CaptionStyle style, const QPainter& p, const QSizeF& box,
+                                const std::string& text);
     // Where `control`'s new caption `text` may draw other pixels than the caption drawn last: the ink of the
     // glyphs that differ, relative to the box. It is laid out now and kept for the paint that follows. Nothing
     // when that cannot be told: no caption drawn since the last change, or one laid out otherwise but for its

@@ -88,8 +88,7 @@ std::optional<QRectF> CaptionLayout::inkChangedFrom(const CaptionLayout& before)
         const QList<QGlyphRun> runsA = a.glyphRuns(), runsB = b.glyphRuns();
         if (runsA.size() > 1 || runsB.size() > 1) return std::nullopt;
         const QGlyphRun runA = runsA.value(0), runB = runsB.value(0);
-        if (!runsA.isEmpty() && !runsB.isEmpty() &&
-            (runA.rawFont() != runB.rawFont() || runA.flags() != runB.flags()))
+        if (!runsA.isEmpty() && !runsB.isEmpty() && (runA.rawFont() != runB.rawFont() || runA.flags() != runB.flags()))
             return std::nullopt;
         const QList<quint32> glyphsA = runA.glyphIndexes(), glyphsB = runB.glyphIndexes();
         const QList<QPointF> placesA = runA.positions(), placesB = runB.positions();

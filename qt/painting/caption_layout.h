@@ -37,10 +37,10 @@ private:
 
     CaptionStyle style_;
     QTextLayout layout_;
-    int lines_ = 0;      // drawn, from the first
-    double width_ = 0;   // the line's natural width (Centred)
-    double height_ = 0;  // the line's ascent and descent (Centred)
-    bool byQt_ = false;  // a button caption this layout does not reproduce: QPainter::drawText draws it each time
+    int lines_ = 0;     // drawn, from the first
+    double width_ = 0;  // the line's natural width (Centred)
+    double height_ = 0; // the line's ascent and descent (Centred)
+    bool byQt_ = false; // a button caption this layout does not reproduce: QPainter::drawText draws it each time
 };
 
 } // namespace qzr::gui

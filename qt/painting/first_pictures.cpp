@@ -1,7 +1,6 @@
 // One band at a time in Qt's pool of threads; the screen thread only shows what is ready.
 #include "painting/first_pictures.h"
 
-
 #include <QThreadPool>
 
 #include "painting/picture_bands.h"
@@ -47,12 +46,14 @@ void FirstPictures::makeNext() {
     const Waiting& w = waiting_.front();
     busy_ = true;
     idle_.acquire();
-    QThreadPool::globalInstance()->start([this, name = w.name, size = w.box.size(), index = w.ready, gen = generation_] {
-        QImage band = PictureBands::make(name, size, index);
-        giveBackScratchMemory();
-        QMetaObject::invokeMethod(this, [=, this] { bandMade(gen, band); }, Qt::QueuedConnection);
-        idle_.release();
-    });
+    QThreadPool::globalInstance()->start(
+        [this, name = w.name, size = w.box.size(), index = w.ready, gen = generation_] {
+            QImage band = PictureBands::make(name, size, index);
+            giveBackScratchMemory();
+            QMetaObject::invokeMethod(
+                this, [=, this] { bandMade(gen, band); }, Qt::QueuedConnection);
+            idle_.release();
+        });
 }
 
 void FirstPictures::bandMade(int generation, QImage band) {

@@ -28,9 +28,9 @@ void packRows(const QImage& image, Put&& put) {
             }
             // Different pixels up to where a run starts.
             end = x;
-            while (end < width && !(end + kShortestRun <= width &&
-                                    std::all_of(row + end + 1, row + end + kShortestRun,
-                                                [&](quint32 p) { return p == row[end]; })))
+            while (end < width &&
+                   !(end + kShortestRun <= width &&
+                     std::all_of(row + end + 1, row + end + kShortestRun, [&](quint32 p) { return p == row[end]; })))
                 ++end;
             const quint32 header = quint32(end - x);
             put(&header, 1);

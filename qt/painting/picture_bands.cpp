@@ -1,7 +1,6 @@
 // Bands made on demand and kept while they are among the most recently drawn.
 #include "painting/picture_bands.h"
 
-
 #include <map>
 #include <memory>
 #include <vector>

@@ -69,7 +69,7 @@ private:
     static constexpr int kScratchPixels = 4 * 1024;
 
     QCache<Key, PackedPixels> kept_; // cost: packed bytes
-    std::vector<quint32> scratch_;       // a few rows of a band, unpacked to be drawn
+    std::vector<quint32> scratch_;   // a few rows of a band, unpacked to be drawn
     qint64 made_ = 0;
 };
 

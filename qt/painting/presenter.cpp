@@ -13,10 +13,8 @@ namespace qzr::gui {
 
 void BackingStorePresenter::present(QImage& shown, const QImage& band, QPoint at, const QRegion& changed) {
     if (changed.isEmpty()) return;
-    if (copy(shown, band, at, changed))
-        stored_ += changed;
-    else
-        window_.update(changed);
+    if (copy(shown, band, at, changed)) stored_ += changed;
+    else window_.update(changed);
 }
 
 void BackingStorePresenter::finish() {

@@ -30,7 +30,7 @@ QRectF ScreenPainter::pixelsOf(const Control& c) const {
 }
 
 QRect ScreenPainter::dirtyArea(const Change& c, const QRect& window) const {
-    if (!c.control) return window; // the window's colour: everything
+    if (!c.control) return window;          // the window's colour: everything
     if (c.prop == Prop::Enabled) return {}; // whether a control takes clicks shows nowhere on the screen
     const Control& control = *c.control;
     if (c.prop != Prop::Visible && !control.shown()) return {}; // hidden before and after

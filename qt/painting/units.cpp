@@ -12,8 +12,7 @@ QFont face(const Control& c) {
     if (c.fontFace == "MS Sans Serif")
         font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("Arial"),
                           QStringLiteral("DejaVu Sans")});
-    else
-        font.setFamily(QString::fromStdString(c.fontFace));
+    else font.setFamily(QString::fromStdString(c.fontFace));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(c.bold);
     return font;

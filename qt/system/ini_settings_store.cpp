@@ -44,9 +44,7 @@ SettingsNotices& SettingsNotices::standardError() {
     return notices;
 }
 
-std::string IniSettingsStore::fileOf(const std::string& app) {
-    return configFolder() + "/" + app + ".ini";
-}
+std::string IniSettingsStore::fileOf(const std::string& app) { return configFolder() + "/" + app + ".ini"; }
 
 std::string IniSettingsStore::read(const std::string& app, const std::string& section, const std::string& key,
                                    const std::string& fallback) {
@@ -54,7 +52,8 @@ std::string IniSettingsStore::read(const std::string& app, const std::string& se
     const FileRead file = readRegularFile(path, kLargestFile);
     if (file.state == FileRead::State::Refused) notices_.refused(refusalLine(path, file.why));
     std::string value;
-    if (file.state != FileRead::State::Read || !SettingsText::parse(file.bytes).get(section, key, value)) return fallback;
+    if (file.state != FileRead::State::Read || !SettingsText::parse(file.bytes).get(section, key, value))
+        return fallback;
     return value;
 }
 

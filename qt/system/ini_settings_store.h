@@ -45,8 +45,8 @@ public:
     void write(const std::string& app, const std::string& section, const std::string& key,
                const std::string& text) override;
     // Holds a lock file beside the settings (<app>.ini.lock) across the read, the change and the write.
-    void update(const std::string& app, const std::string& section, const std::string& key,
-                const std::string& fallback, const std::function<std::string(const std::string&)>& change) override;
+    void update(const std::string& app, const std::string& section, const std::string& key, const std::string& fallback,
+                const std::function<std::string(const std::string&)>& change) override;
 
     // The file that holds an application's values (for messages and tests).
     static std::string fileOf(const std::string& app);

@@ -38,8 +38,7 @@ std::string SystemClock::dateText() {
 std::string SystemClock::timeText() {
     const Now n = now();
     if (n.second != timeSecond_) {
-        if (timeFormat_.isEmpty())
-            timeFormat_ = withoutTimeZone(QLocale::system().timeFormat(QLocale::LongFormat));
+        if (timeFormat_.isEmpty()) timeFormat_ = withoutTimeZone(QLocale::system().timeFormat(QLocale::LongFormat));
         timeSecond_ = n.second;
         time_ = n.time.toString(timeFormat_).toStdString();
     }

@@ -20,9 +20,7 @@ std::string kindOf(mode_t mode) {
     return "is not a regular file";
 }
 
-std::string tooLarge(off_t limit) {
-    return "is larger than " + std::to_string(limit / 1024) + " KiB";
-}
+std::string tooLarge(off_t limit) { return "is larger than " + std::to_string(limit / 1024) + " KiB"; }
 
 FileRead refused(std::string why) {
     FileRead r;
@@ -31,9 +29,7 @@ FileRead refused(std::string why) {
     return r;
 }
 
-FileRead refusedByErrno(const char* what) {
-    return refused(std::string(what) + " (" + std::strerror(errno) + ")");
-}
+FileRead refusedByErrno(const char* what) { return refused(std::string(what) + " (" + std::strerror(errno) + ")"); }
 
 // Reads at most `limit` + 1 bytes, so a file that grew past the limit since it was measured is noticed.
 bool readAtMost(int fd, off_t limit, std::string& bytes) {
@@ -64,8 +60,7 @@ std::string errnoText() { return std::strerror(errno); }
 
 FileRead readRegularFile(const std::string& path, off_t limit) {
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0)
-        return errno == ENOENT ? FileRead{} : refusedByErrno("cannot be read");
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? FileRead{} : refusedByErrno("cannot be read");
     if (!S_ISREG(st.st_mode)) return refused(kindOf(st.st_mode));
     if (st.st_size > limit) return refused(tooLarge(limit));
     // Checked again on the open file: the name may have been swapped since the look above.

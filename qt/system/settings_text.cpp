@@ -36,7 +36,8 @@ SettingsText SettingsText::parse(std::string_view bytes) {
         const std::string key(settings::trimBlanks(line.substr(0, eq)));
         if (key.empty()) continue;
         const std::string written(settings::trimBlanks(line.substr(eq + 1)));
-        auto it = std::find_if(current->keys.begin(), current->keys.end(), [&](const auto& kv) { return kv.first == key; });
+        auto it =
+            std::find_if(current->keys.begin(), current->keys.end(), [&](const auto& kv) { return kv.first == key; });
         if (it != current->keys.end()) it->second = written;
         else current->keys.emplace_back(key, written);
     }

@@ -134,7 +134,11 @@ void X11WindowServices::watchParent(unsigned long parent) {
     // A parent destroyed before the selection took hold sends no notice: look once more, now that one would come.
     if (!clientSize(static_cast<int64_t>(parent))) {
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [this] { if (onParentDestroyed) onParentDestroyed(); }, Qt::QueuedConnection);
+            QCoreApplication::instance(),
+            [this] {
+                if (onParentDestroyed) onParentDestroyed();
+            },
+            Qt::QueuedConnection);
         return;
     }
     notifier_ = new QSocketNotifier(ConnectionNumber(display()), QSocketNotifier::Read);
@@ -165,7 +169,8 @@ unsigned long X11WindowServices::daemonWindow() {
             unsigned long items, after;
             unsigned char* data = nullptr;
             if (XGetWindowProperty(display(), children[i], vroot, 0, 1, False, XA_WINDOW, &type, &format, &items,
-                                   &after, &data) == Success && data) {
+                                   &after, &data) == Success &&
+                data) {
                 if (type == XA_WINDOW && items == 1) found = *reinterpret_cast<Window*>(data);
                 XFree(data);
             }

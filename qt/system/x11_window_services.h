@@ -25,7 +25,10 @@ public:
     ~X11WindowServices() override;
 
     // The game window the services act on; set before the load work runs.
-    void setWindow(QWidget* window) { window_ = window; applyCursor(); }
+    void setWindow(QWidget* window) {
+        window_ = window;
+        applyCursor();
+    }
     // A daemon's hack: the daemon owns the screen, the pointer and the keyboard, so the window is neither raised
     // nor given a pointer shape of ours.
     void setPassive() { passive_ = true; }

@@ -75,7 +75,8 @@ void GameWidget::paintEvent(QPaintEvent* e) {
     painted_ = true;
     firstPictures_.start();
     // Once this frame is on its way to the screen.
-    QMetaObject::invokeMethod(this, [this, texts] { repaint(texts); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, texts] { repaint(texts); }, Qt::QueuedConnection);
 }
 
 QImage* GameWidget::shownImage() {
@@ -109,10 +110,10 @@ void GameWidget::settle() {
             painter_.paint(p, QRegion(part), rect());
             // The last band of a box may be shorter: its rows alone, read where they were painted. (A copy of
             // an image that is being painted would be a deep one.)
-            const QImage shorter = part.height() < bands.height()
-                                       ? QImage(bandBytes_.get(), part.width(), part.height(), part.width() * 4,
-                                                shown->format())
-                                       : QImage();
+            const QImage shorter =
+                part.height() < bands.height()
+                    ? QImage(bandBytes_.get(), part.width(), part.height(), part.width() * 4, shown->format())
+                    : QImage();
             const QImage& band = shorter.isNull() ? bands : shorter;
             presenter_->present(*shown, band, part.topLeft(), joined(changedPixels(*shown, band, part.topLeft()), 1.3));
         }

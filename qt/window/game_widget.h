@@ -55,10 +55,9 @@ private:
     const Control* pressed_ = nullptr;
     bool takesInput_ = true;
     bool painted_ = false;
-    QRegion changed_; // the boxes of the changes not yet settled
-    bool running_ = false; // inside a run of the driver, which settles the changes at its end
+    QRegion changed_;                    // the boxes of the changes not yet settled
+    bool running_ = false;               // inside a run of the driver, which settles the changes at its end
     std::unique_ptr<uchar[]> bandBytes_; // where they are painted afresh to be compared
-
 };
 
 } // namespace qzr::gui

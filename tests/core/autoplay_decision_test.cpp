@@ -23,14 +23,14 @@ struct RollCase {
 
 TEST(ContestantDecision, RollBandsByLevel) {
     const RollCase cases[] = {
-        {1, 1, "right"},    {1, 170, "right"}, {1, 171, "A"},      {1, 172, "B"},     {1, 173, "C"},
-        {1, 174, "D"},      {4, 171, "A"},     {4, 174, "D"},      {1, 175, "50"},    {1, 184, "50"},
-        {1, 185, "phone"},  {1, 194, "phone"}, {1, 195, "poll"},   {1, 204, "poll"},  {5, 158, "right"},
-        {5, 159, "A"},      {5, 162, "A"},     {5, 163, "B"},      {9, 166, "B"},     {9, 167, "C"},
-        {9, 170, "C"},      {9, 171, "D"},     {9, 174, "D"},      {10, 146, "right"}, {10, 147, "A"},
-        {10, 153, "A"},     {10, 154, "B"},    {14, 161, "C"},     {14, 167, "C"},    {14, 168, "D"},
-        {15, 134, "right"}, {15, 135, "A"},    {15, 144, "A"},     {15, 145, "B"},    {15, 155, "C"},
-        {15, 164, "C"},     {15, 165, "D"},    {15, 174, "D"},     {15, 175, "50"},   {15, 204, "poll"},
+        {1, 1, "right"},    {1, 170, "right"}, {1, 171, "A"},    {1, 172, "B"},      {1, 173, "C"},
+        {1, 174, "D"},      {4, 171, "A"},     {4, 174, "D"},    {1, 175, "50"},     {1, 184, "50"},
+        {1, 185, "phone"},  {1, 194, "phone"}, {1, 195, "poll"}, {1, 204, "poll"},   {5, 158, "right"},
+        {5, 159, "A"},      {5, 162, "A"},     {5, 163, "B"},    {9, 166, "B"},      {9, 167, "C"},
+        {9, 170, "C"},      {9, 171, "D"},     {9, 174, "D"},    {10, 146, "right"}, {10, 147, "A"},
+        {10, 153, "A"},     {10, 154, "B"},    {14, 161, "C"},   {14, 167, "C"},     {14, 168, "D"},
+        {15, 134, "right"}, {15, 135, "A"},    {15, 144, "A"},   {15, 145, "B"},     {15, 155, "C"},
+        {15, 164, "C"},     {15, 165, "D"},    {15, 174, "D"},   {15, 175, "50"},    {15, 204, "poll"},
     };
     const std::map<std::string, Control GameBoard::*> icons{{"50", &GameBoard::fiftyFiftyIcon},
                                                             {"phone", &GameBoard::phoneFriendIcon},
@@ -126,8 +126,9 @@ TEST(ContestantDecision, WithdrawalByLifelinesLeftAndLevel) {
         EXPECT_EQ(s.f.game.hasWithdrawn, withdraws);
         EXPECT_EQ(s.f.messagePanelOk.visible(), withdraws);
         EXPECT_EQ(s.f.game.curLevel, withdraws ? c.level : c.level + 1) << "no decision after withdrawing";
-        if (withdraws) { EXPECT_EQ(s.random.draws - draws, 1); }
-        else EXPECT_EQ(s.f.contestant.autoRoll, c.check == Check::Skipped ? 2 : 1);
+        if (withdraws) {
+            EXPECT_EQ(s.random.draws - draws, 1);
+        } else EXPECT_EQ(s.f.contestant.autoRoll, c.check == Check::Skipped ? 2 : 1);
     }
 }
 
@@ -329,8 +330,7 @@ TEST(ContestantDecision, EndOfGameAtQuestionEightAnnouncesTheAmount) {
         SCOPED_TRACE(withdraws ? "withdrawal" : "wrong answer");
         Stage s(Fast);
         const GameBoard& f = s.f;
-        while (!(f.questionNo.caption() == "8" && f.decisionTimer.enabled()) && s.now() < 200000)
-            s.advance(100);
+        while (!(f.questionNo.caption() == "8" && f.decisionTimer.enabled()) && s.now() < 200000) s.advance(100);
         ASSERT_EQ(f.game.curLevel, 8);
         if (withdraws) {
             s.useUpLifelines();

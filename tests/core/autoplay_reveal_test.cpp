@@ -40,8 +40,8 @@ bool messagePanelShown(const GameBoard& f) { return f.messageText.visible() && f
 // --- Fast ------------------------------------------------------------------------------------------
 
 TEST(FastReveal, ResultOneHundredMillisecondsAfterTheDecision) {
-    for (const Choice& c : {Choice{1, true}, Choice{3, false}, Choice{8, true}, Choice{12, false}, Choice{15, true},
-                            Choice{15, false}}) {
+    for (const Choice& c :
+         {Choice{1, true}, Choice{3, false}, Choice{8, true}, Choice{12, false}, Choice{15, true}, Choice{15, false}}) {
         SCOPED_TRACE(describe(c));
         Stage s(Fast);
         const GameBoard& f = s.f;
@@ -212,9 +212,12 @@ TEST(ShowLikeReveal, HostLinesThenTheResultByQuestionBand) {
             EXPECT_EQ(f.messagePanelOk.visible(), want.command1);
             EXPECT_EQ(messagePanelShown(f), want.incorrect);
             if (want.incorrect) { EXPECT_EQ(f.messageText.caption(), kIncorrect); }
-            EXPECT_EQ(s.barOf("C"), s.picture(want.correctGreen ? BarRole::Green : sc.choice.right ? BarRole::Yellow
-                                                                                               : BarRole::Plain));
-            if (!sc.choice.right) { EXPECT_EQ(s.barOf("A"), s.picture(BarRole::Yellow)) << "the chosen bar stays yellow"; }
+            EXPECT_EQ(s.barOf("C"), s.picture(want.correctGreen ? BarRole::Green
+                                              : sc.choice.right ? BarRole::Yellow
+                                                                : BarRole::Plain));
+            if (!sc.choice.right) {
+                EXPECT_EQ(s.barOf("A"), s.picture(BarRole::Yellow)) << "the chosen bar stays yellow";
+            }
             EXPECT_EQ(f.showRevealTimer.enabled(), want.running);
             if (!want.running) { EXPECT_EQ(f.game.revealStep, 0); }
         }
@@ -233,11 +236,10 @@ struct LateClick {
 
 TEST(ShowLikeReveal, APersonsClickAfterTheAnnouncementChangesNotHowTheRevealEnds) {
     const LateClick cases[] = {
-        {{7, true}, 1, false, 2, false, true, true},   // not yet announced: the person's wrong letter is judged
-        {{7, true}, 2, false, 3, true, false, false},  // announced right: the OK still comes
-        {{7, false}, 2, true, 3, false, true, true},   // announced wrong: over, the timer idles to the game's end
-        {{12, true}, 3, false, 4, true, false, false},
-        {{12, false}, 3, true, 4, false, true, false},
+        {{7, true}, 1, false, 2, false, true, true},  // not yet announced: the person's wrong letter is judged
+        {{7, true}, 2, false, 3, true, false, false}, // announced right: the OK still comes
+        {{7, false}, 2, true, 3, false, true, true},  // announced wrong: over, the timer idles to the game's end
+        {{12, true}, 3, false, 4, true, false, false}, {{12, false}, 3, true, 4, false, true, false},
         {{15, true}, 4, false, 5, true, false, false},
     };
     for (const LateClick& c : cases) {
@@ -284,7 +286,7 @@ struct LateReveal {
 
 TEST(RevealTimetable, StartsAtTheDecisionThatChoseTheLetter) {
     const LateReveal cases[] = {
-        {Fast, 6, true, false, 100},       {ShowLike, 2, true, false, 3000},  {ShowLike, 7, true, false, 9000},
+        {Fast, 6, true, false, 100},       {ShowLike, 2, true, false, 3000}, {ShowLike, 7, true, false, 9000},
         {Blinking, 9, true, false, 10000}, {ShowLike, 8, false, true, 9000}, {ShowLike, 10, false, true, 12000},
     };
     for (const LateReveal& c : cases) {

@@ -56,8 +56,8 @@ TEST(Bank, SampleRecordsStandAtTheirPlaces) {
          "A"},
         {7, 1, "Where are the headquarters of WHO?", "Geneva", "New York", "Delhi", "London", "A"},
         {8, 1, "What is 'phylloxera'?", "A lung infection", "An insect", "A shrub", "Green pigment", "B"},
-        {9, 3, "Which continent has the majority of the seven wonders of the world?", "Europe", "Asia",
-         "North America", "South America", "A"},
+        {9, 3, "Which continent has the majority of the seven wonders of the world?", "Europe", "Asia", "North America",
+         "South America", "A"},
         {10, 1, "The game mah-jong takes its name from the Chinese word meaning what?", "Sparrows", "Dragons",
          "Ribbons", "Goldfish", "A"},
         {11, 1, "What is the field position exactly behind the wicket-keeper near the boundary line called as?",
@@ -96,9 +96,8 @@ TEST(Bank, CorrectLettersSpreadOverAllFourAtEveryLevel) {
 
 TEST(Bank, TextsArePrintableAsciiWithinTheirLengths) {
     auto plain = [](const std::string& s) {
-        return std::all_of(s.begin(), s.end(), [](char c) {
-            return c >= 0x20 && c < 0x7f && c != ';' && c != '"' && c != '\\';
-        });
+        return std::all_of(s.begin(), s.end(),
+                           [](char c) { return c >= 0x20 && c < 0x7f && c != ';' && c != '"' && c != '\\'; });
     };
     for (const Record& r : records()) {
         const std::string q = r.question;
@@ -167,8 +166,8 @@ bool namesAsWord(const std::string& text, const std::string& phrase) {
 
 // Answers too short or too plain to give anything away: numbers in digits or words, letters, short words.
 bool tellsNothing(const std::string& answer) {
-    static const std::set<std::string> numberWords{"one", "two",   "three", "four",  "five",   "six",
-                                                   "seven", "eight", "nine",  "ten", "eleven", "twelve"};
+    static const std::set<std::string> numberWords{"one",   "two",   "three", "four", "five",   "six",
+                                                   "seven", "eight", "nine",  "ten",  "eleven", "twelve"};
     const std::string key = plainKey(answer);
     const bool digits = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return std::isdigit(c); });
     return answer.size() < 4 || digits || numberWords.count(key) > 0;
@@ -187,10 +186,12 @@ TEST(Bank, AnswerNamedInAQuestionIsFoundAsAWholeWordOrPhrase) {
         {"Earth", "Which relics were unearthed at Lothal?", false},
         {"Mount Everest", "Which mountain is called Everest in English?", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(namesAsWord(c.question, c.answer), c.givenAway) << c.answer << " / " << c.question;
+    for (const auto& c : cases)
+        EXPECT_EQ(namesAsWord(c.question, c.answer), c.givenAway) << c.answer << " / " << c.question;
 
     for (const char* plain : {"A", "Gas", "1973", "281", "Seven", "Four"}) EXPECT_TRUE(tellsNothing(plain)) << plain;
-    for (const char* telling : {"Lead", "Tiger", "K2 peak", "Seven Sisters"}) EXPECT_FALSE(tellsNothing(telling)) << telling;
+    for (const char* telling : {"Lead", "Tiger", "K2 peak", "Seven Sisters"})
+        EXPECT_FALSE(tellsNothing(telling)) << telling;
 }
 
 // A record's correct answer must not stand in another record's question: whoever has seen that question is
@@ -204,7 +205,9 @@ struct Harmless {
 const Harmless harmless[] = {
     {"India", {}, "the bank's home country, named in passing in most questions (its own record asks for a time zone)"},
     {"Cricket", {}, "a sport named in passing (its own record asks what Sachin Tendulkar plays)"},
-    {"Football", {{12, 21}, {15, 26}, {15, 34}}, "India's Olympic football team: nothing on the Durand Cup or the Santosh Trophy"},
+    {"Football",
+     {{12, 21}, {15, 26}, {15, 34}},
+     "India's Olympic football team: nothing on the Durand Cup or the Santosh Trophy"},
     {"Badminton", {{6, 28}, {9, 14}}, "Saina Nehwal's sport, the All England: nothing on the Thomas Cup"},
     {"Chess", {{7, 15}, {11, 18}}, "chess grandmasters, while the other record asks where a king is checkmated"},
     {"Australia", {{5, 14}, {7, 54}, {15, 26}}, "a country named in passing"},
@@ -227,7 +230,8 @@ const Harmless harmless[] = {
 TEST(Bank, NoQuestionNamesAnotherRecordsAnswer) {
     auto allowed = [](const std::string& answer, Place question) {
         for (const Harmless& h : harmless)
-            if (h.answer == answer && (h.questions.empty() || std::count(h.questions.begin(), h.questions.end(), question)))
+            if (h.answer == answer &&
+                (h.questions.empty() || std::count(h.questions.begin(), h.questions.end(), question)))
                 return true;
         return false;
     };
@@ -250,11 +254,13 @@ TEST(Bank, NoQuestionNamesAnotherRecordsAnswer) {
     EXPECT_EQ(givenAway, std::vector<std::string>{});
     // An entry that no longer matches anything would let a later give-away through unseen.
     for (const Harmless& h : harmless) {
-        const bool anywhere = h.questions.empty() && std::any_of(harmlessSeen.begin(), harmlessSeen.end(),
-                                                                   [&](const auto& seen) { return seen.first == h.answer; });
+        const bool anywhere =
+            h.questions.empty() && std::any_of(harmlessSeen.begin(), harmlessSeen.end(),
+                                               [&](const auto& seen) { return seen.first == h.answer; });
         EXPECT_TRUE(anywhere || !h.questions.empty()) << h.answer;
         for (Place question : h.questions)
-            EXPECT_TRUE(harmlessSeen.count({h.answer, question})) << h.answer << " " << question.first << "/" << question.second;
+            EXPECT_TRUE(harmlessSeen.count({h.answer, question}))
+                << h.answer << " " << question.first << "/" << question.second;
     }
 }
 

@@ -23,8 +23,8 @@ struct Board {
     explicit Board(std::initializer_list<std::pair<std::string, std::string>> settings = {}, bool preview = false,
                    Screen screen = {1024, 768, 96}, RandomSource* source = nullptr) {
         for (const auto& [key, text] : settings) store.set(key, text);
-        const Services services{store, source ? *source : random, clock, windows, screen,
-                                "/usr/libexec/xscreensaver", "/usr/local/bin"};
+        const Services services{store,  source ? *source : random,   clock,           windows,
+                                screen, "/usr/libexec/xscreensaver", "/usr/local/bin"};
         game = std::make_unique<GameScreen>(services, preview);
     }
 
@@ -77,8 +77,7 @@ struct Board {
             random.push({drawing(level, n)});
             until([&] { return f.questionNo.caption() == std::to_string(level) && f.decisionTimer.enabled(); });
         }
-        if (!random.script.empty() ||
-            f.questionText.caption() != f.bank.cell(questions::Table::Question, level, n))
+        if (!random.script.empty() || f.questionText.caption() != f.bank.cell(questions::Table::Question, level, n))
             throw std::runtime_error("another question than the one scripted came up");
     }
     void playTo(int level, const std::string& correct) { playTo(level, recordWith(level, correct)); }

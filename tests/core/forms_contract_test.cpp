@@ -30,22 +30,22 @@ TEST(HitTest, TheTopmostShownControlWinsAndHiddenOnesAreSeeThrough) {
         const char* hit; // null: the background
     };
     const Case cases[] = {
-        {"", 150, 150, "child"},                   // the frame's child, on top of everything
-        {"child", 150, 150, "frame"},              // then the frame itself
-        {"frame", 150, 150, "label"},              // a hidden frame hides its child too
-        {"frame label", 150, 150, "picture"},      // the bottom-most last
+        {"", 150, 150, "child"},              // the frame's child, on top of everything
+        {"child", 150, 150, "frame"},         // then the frame itself
+        {"frame", 150, 150, "label"},         // a hidden frame hides its child too
+        {"frame label", 150, 150, "picture"}, // the bottom-most last
         {"frame label picture", 150, 150, nullptr},
-        {"", 110, 110, "frame"},                   // inside the frame only
-        {"frame", 110, 110, "picture"},            // the label starts at 120
-        {"frame", 319, 319, "label"},              // right and bottom edges are outside the box
+        {"", 110, 110, "frame"},        // inside the frame only
+        {"frame", 110, 110, "picture"}, // the label starts at 120
+        {"frame", 319, 319, "label"},   // right and bottom edges are outside the box
         {"frame", 320, 320, nullptr},
         {"frame", 99, 99, nullptr},
-        {"frame label picture", 5, 5, nullptr},    // a line takes no clicks
+        {"frame label picture", 5, 5, nullptr}, // a line takes no clicks
     };
     for (const Case& c : cases) {
         Window w;
         for (Control* ctl : w.controls())
-            if (std::string(" ") .append(c.hidden).append(" ").find(" " + ctl->name() + " ") != std::string::npos)
+            if (std::string(" ").append(c.hidden).append(" ").find(" " + ctl->name() + " ") != std::string::npos)
                 ctl->init(ctl->caption(), false);
         const Control* hit = w.controlAt(c.x, c.y);
         EXPECT_EQ(hit ? hit->name() : std::string("background"), c.hit ? c.hit : "background")
@@ -67,11 +67,11 @@ TEST(ChangeReports, EachRealChangeOnceWithTheBoundsBeforeIt) {
     const Bounds start = w.label.bounds();
 
     w.label.setCaption("a");
-    w.label.setCaption("a");   // no change, no report
+    w.label.setCaption("a"); // no change, no report
     w.label.setLeft(start.left);
     w.label.setLeft(500);
     w.label.setWidth(10);
-    w.label.setVisible(true);  // already visible
+    w.label.setVisible(true); // already visible
     w.label.setVisible(false);
     w.label.setForeColor({1, 2, 3});
     w.label.setFontSize(w.label.fontSize());

@@ -78,7 +78,7 @@ void expectFreshGame(const GameBoard& f) {
         EXPECT_EQ(f.bar(i).picture(), barPicture(f.options.background, BarRole::Plain));
     }
     for (const Control* c : {&f.totalCaption, &f.assuredCaption, &f.questionNoCaption, &f.forCaption, &f.lockLabel,
-                       &f.totalAmount, &f.questionNo, &f.assuredAmount, &f.forAmount})
+                             &f.totalAmount, &f.questionNo, &f.assuredAmount, &f.forAmount})
         EXPECT_TRUE(c->visible()) << c->name();
     for (const Control* c : {&f.forAmount, &f.lockLabel, &f.guessLabel, &f.withdrawLabel, &f.exitLabel})
         EXPECT_TRUE(c->enabled()) << c->name();
@@ -195,10 +195,9 @@ TEST(NewGameTest, StepsRunInOrder) {
     newGame(f);
 
     const std::vector<std::string> order = {
-        "write GameStarted", "lblAnswer(0).enabled", "lblA.visible",     "lblWith.visible",
-        "lblStart.visible",  "ImgA.picture",         "Label2.visible",   "lblFor.enabled",
-        "Image9.enabled",    "ImgA.enabled",         "lblTotal.caption", "Label1(0).forecolor",
-        "lblQuestion.caption", "Timer6"};
+        "write GameStarted", "lblAnswer(0).enabled", "lblA.visible",        "lblWith.visible", "lblStart.visible",
+        "ImgA.picture",      "Label2.visible",       "lblFor.enabled",      "Image9.enabled",  "ImgA.enabled",
+        "lblTotal.caption",  "Label1(0).forecolor",  "lblQuestion.caption", "Timer6"};
     size_t last = 0;
     for (const std::string& step : order) {
         auto it = std::find(log.begin(), log.end(), step);
@@ -353,8 +352,10 @@ struct NextCase {
 
 TEST(NextQuestionTest, ShowsTheQuestionWithItsPrizesAndReopensTheBoard) {
     const NextCase cases[] = {
-        {2, "1000", "0", " Rs. 2000/-"},        {5, "5000", "0", " Rs. 10000/-"},
-        {6, "10000", "10000", " Rs. 20000/-"},  {11, "320000", "320000", " Rs. 640000/-"},
+        {2, "1000", "0", " Rs. 2000/-"},
+        {5, "5000", "0", " Rs. 10000/-"},
+        {6, "10000", "10000", " Rs. 20000/-"},
+        {11, "320000", "320000", " Rs. 640000/-"},
         {15, "5000000", "320000", " Rs. 10000000/-"},
     };
     for (const NextCase& c : cases) {
@@ -416,9 +417,8 @@ struct EndCase {
 
 TEST(GameOverTest, AnnouncesTheAmountAndRestartsTenSecondsLater) {
     const EndCase cases[] = {
-        {1, false, "0"},      {5, false, "0"},       {6, false, "10000"}, {10, false, "10000"},
-        {11, false, "320000"}, {15, false, "320000"}, {8, false, "10000"}, {8, true, "40000"},
-        {6, true, "10000"},   {2, true, "1000"},
+        {1, false, "0"},       {5, false, "0"},     {6, false, "10000"}, {10, false, "10000"}, {11, false, "320000"},
+        {15, false, "320000"}, {8, false, "10000"}, {8, true, "40000"},  {6, true, "10000"},   {2, true, "1000"},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.question) + (c.withdrawn ? " withdrawn" : " wrong"));
@@ -544,9 +544,9 @@ TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
     b.advance(1000); // tenth tick: counted, board cleared, "Start" offered
     EXPECT_EQ(b.store.get("GameCompleted"), "1");
     EXPECT_EQ(f.celebrationPicture.picture(), "Image15(9)");
-    for (const Control* c : {&f.celebrationPicture, &f.congratulationsLabel, &f.withdrawLabel, &f.lockLabel, &f.totalCaption,
-                       &f.assuredCaption, &f.questionNoCaption, &f.forCaption, &f.forAmount, &f.questionNo,
-                       &f.totalAmount, &f.assuredAmount, &f.pollPanel})
+    for (const Control* c : {&f.celebrationPicture, &f.congratulationsLabel, &f.withdrawLabel, &f.lockLabel,
+                             &f.totalCaption, &f.assuredCaption, &f.questionNoCaption, &f.forCaption, &f.forAmount,
+                             &f.questionNo, &f.totalAmount, &f.assuredAmount, &f.pollPanel})
         EXPECT_FALSE(c->visible()) << c->name();
     EXPECT_TRUE(f.startLabel.visible());
     EXPECT_TRUE(f.exitLabel.visible());
@@ -639,8 +639,8 @@ TEST(WithdrawTest, HidesThePrizesAndShowsTheAnswerInTheBlackThemesGreen) {
     ASSERT_GE(correct, 0);
     b.click("lblWith");
 
-    for (const Control* c : {&f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.guessLabel, &f.totalCaption, &f.assuredCaption,
-                       &f.questionNoCaption, &f.forCaption, &f.pollPanel})
+    for (const Control* c : {&f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.guessLabel, &f.totalCaption,
+                             &f.assuredCaption, &f.questionNoCaption, &f.forCaption, &f.pollPanel})
         EXPECT_FALSE(c->visible()) << c->name();
     for (const Control* c : {&f.fiftyFiftyIcon, &f.phoneFriendIcon, &f.audiencePollIcon, &f.exitLabel})
         EXPECT_FALSE(c->enabled()) << c->name();

@@ -22,7 +22,8 @@ std::string firstDifference(const std::string& a, const std::string& b) {
     while (true) {
         const bool gx = static_cast<bool>(std::getline(x, lx)), gy = static_cast<bool>(std::getline(y, ly));
         if (!gx && !gy) return "";
-        if (!gx || !gy || lx != ly) return "after '" + before + "': '" + (gx ? lx : "<end>") + "' vs '" + (gy ? ly : "<end>") + "'";
+        if (!gx || !gy || lx != ly)
+            return "after '" + before + "': '" + (gx ? lx : "<end>") + "' vs '" + (gy ? ly : "<end>") + "'";
         before = lx;
     }
 }

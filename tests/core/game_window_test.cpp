@@ -41,7 +41,7 @@ TEST(LoadWork, RunsItsStepsInOrder) {
         "0 lblAnswer(0).enabled=0",               // 15: answers disabled
         "0 lblStart.fontsize=22",                 // 16: fonts
         "0 settings.Launched=1",                  // 18: counters
-        "0 frmSrc.backcolor=224,32,64",            // 20: theme
+        "0 frmSrc.backcolor=224,32,64",           // 20: theme
         "0 ImgA.picture=ImgRed",
     };
     size_t last = 0;
@@ -51,7 +51,8 @@ TEST(LoadWork, RunsItsStepsInOrder) {
         last = at;
     }
     // 21: the title timer runs at creation and stays on; nothing reports a change for it.
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("Timer17") != std::string::npos; }), 0);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("Timer17") != std::string::npos; }),
+              0);
 }
 
 TEST(LoadWork, HidesTheCursorAndArmsTheFirstGame) {
@@ -177,11 +178,12 @@ TEST(InstallFolder, MessageOnlyOutsideTheSaverFolders) {
     const struct {
         const char* folder;
         bool message;
-    } cases[] = {{"/usr/local/bin", false},         {"/usr/local/bin/", false}, {"/usr/libexec/xscreensaver", false},
+    } cases[] = {{"/usr/local/bin", false},        {"/usr/local/bin/", false}, {"/usr/libexec/xscreensaver", false},
                  {"/usr/lib/xscreensaver", false}, {"/home/ann/savers", true}, {"/usr/LOCAL/bin", true}};
     for (const auto& c : cases) EXPECT_EQ(!saver::installedFolder(c.folder, "/usr/local/bin"), c.message) << c.folder;
     // An installation under its own prefix has its own hack folder.
-    EXPECT_TRUE(saver::installedFolder("/opt/qzr/libexec/xscreensaver/", "/opt/qzr/bin", "/opt/qzr/libexec/xscreensaver"));
+    EXPECT_TRUE(
+        saver::installedFolder("/opt/qzr/libexec/xscreensaver/", "/opt/qzr/bin", "/opt/qzr/libexec/xscreensaver"));
     EXPECT_FALSE(saver::installedFolder("/opt/qzr/libexec", "/opt/qzr/bin", "/opt/qzr/libexec/xscreensaver"));
     EXPECT_EQ(saver::installMessage("/usr/local/bin"),
               "Please place the screensaver file in 'bin or libexec/xscreensaver or lib/xscreensaver' directory.. eg  "
@@ -204,9 +206,7 @@ TEST(SideFile, ConfigTxtIsNeitherNeededNorTouched) {
     fs::remove(dir / "config.txt");
     saver::touchConfigFile(dir.string());
     EXPECT_FALSE(fs::exists(dir / "config.txt"));
-    {
-        std::ofstream(dir / "config.txt") << "anything";
-    }
+    { std::ofstream(dir / "config.txt") << "anything"; }
     auto before = fs::last_write_time(dir / "config.txt");
     saver::touchConfigFile(dir.string());
     EXPECT_EQ(fs::last_write_time(dir / "config.txt"), before);

@@ -71,7 +71,8 @@ TEST(HackOptions, MistakesSayWhatIsWrongInOneLine) {
 TEST(HackOptions, OnlyAFlagFirstMeansHackMode) {
     EXPECT_TRUE(isHackCommandLine({"-root"}));
     EXPECT_TRUE(isHackCommandLine({"--help"}));
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{}, {"/s"}, {"/p", "12"}, {"-"}, {"s"}})
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{}, {"/s"}, {"/p", "12"}, {"-"}, {"s"}})
         EXPECT_FALSE(isHackCommandLine(args)) << (args.empty() ? "" : args[0]);
 }
 

@@ -42,8 +42,8 @@ TEST(Ladder, WhatAGamePays) {
     const struct {
         int n;
         int64_t wrong, withdraw;
-    } cases[] = {{1, 0, 0},         {5, 0, 5000},          {6, 10000, 10000},     {10, 10000, 160000},
-                 {11, 320000, 320000}, {15, 320000, 5000000}};
+    } cases[] = {{1, 0, 0},           {5, 0, 5000},         {6, 10000, 10000},
+                 {10, 10000, 160000}, {11, 320000, 320000}, {15, 320000, 5000000}};
     for (const auto& c : cases) {
         EXPECT_EQ(payAfterWrong(c.n), c.wrong) << c.n;
         EXPECT_EQ(payAfterWithdraw(c.n), c.withdraw) << c.n;
@@ -57,8 +57,8 @@ TEST(Ladder, RungColoursByCombination) {
         int n;
         Color base, highlight;
     } cases[] = {
-        {1, 1, orange1, white}, {1, 2, orange, white},  {2, 1, white, orange1}, {2, 7, white, orange},
-        {3, 1, pink, white},    {0, 4, pink, white},    {9, 1, pink, white},
+        {1, 1, orange1, white}, {1, 2, orange, white}, {2, 1, white, orange1}, {2, 7, white, orange},
+        {3, 1, pink, white},    {0, 4, pink, white},   {9, 1, pink, white},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(baseColor(c.fc, c.n), c.base) << c.fc << " " << c.n;

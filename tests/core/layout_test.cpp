@@ -37,14 +37,13 @@ TEST(Stacking, APanelCoversTheQuestionAndAnswersAndItsTextLiesOnItsPicture) {
         double x, y;
         const char* seen;
     } cases[] = {
-        {"message", 9000, 6540, "Image14"},  // over the question bar's text
-        {"message", 10150, 8300, "Image14"}, // over answer C, right of its text box
-        {"message", 6000, 7000, "Label22"},  // its own text on its picture
-        {"host", 4000, 7000, "Image13"},     // over the question's second line
-        {"host", 9000, 8250, "Image13"},     // over the top of answer C
-        {"host", 5000, 7400, "lblCaption"},
-        {"both", 6000, 7000, "Label22"},     // the message panel above the host's
-        {"both", 4000, 7400, "lblCaption"},  // the host's text where the message panel does not reach
+        {"message", 9000, 6540, "Image14"},                                   // over the question bar's text
+        {"message", 10150, 8300, "Image14"},                                  // over answer C, right of its text box
+        {"message", 6000, 7000, "Label22"},                                   // its own text on its picture
+        {"host", 4000, 7000, "Image13"},                                      // over the question's second line
+        {"host", 9000, 8250, "Image13"},                                      // over the top of answer C
+        {"host", 5000, 7400, "lblCaption"},  {"both", 6000, 7000, "Label22"}, // the message panel above the host's
+        {"both", 4000, 7400, "lblCaption"}, // the host's text where the message panel does not reach
     };
     for (const auto& c : cases) {
         Board board;
@@ -63,12 +62,10 @@ TEST(FontSizing, ColumnsByScreenWidthInTwips) {
         bool preview;
         double start, question, rung, prize;
     } cases[] = {
-        {{800, 600, 96}, false, 18, 10, 6, 6},     // 12000 twips
-        {{1210, 768, 144}, false, 22, 12, 8, 8},   // exactly 12100 twips
-        {{1024, 768, 96}, false, 22, 12, 8, 8},
-        {{19299, 768, 1440}, false, 26, 16, 12, 12}, // 19299 twips
-        {{1280, 1024, 96}, false, 26, 16, 12, 12},
-        {{1920, 1080, 96}, false, 30, 18, 14, 12},
+        {{800, 600, 96}, false, 18, 10, 6, 6},                                                  // 12000 twips
+        {{1210, 768, 144}, false, 22, 12, 8, 8},                                                // exactly 12100 twips
+        {{1024, 768, 96}, false, 22, 12, 8, 8},    {{19299, 768, 1440}, false, 26, 16, 12, 12}, // 19299 twips
+        {{1280, 1024, 96}, false, 26, 16, 12, 12}, {{1920, 1080, 96}, false, 30, 18, 14, 12},
         {{1920, 1080, 96}, true, 6, 4, 2, 2},
     };
     for (const auto& c : cases) {

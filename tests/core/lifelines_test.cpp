@@ -87,10 +87,10 @@ std::vector<std::string> screenOf(GameBoard& f) {
     for (const Control* c : f.controls()) {
         std::ostringstream s;
         const Bounds& b = c->bounds();
-        s << c->name() << " '" << c->caption() << "' v" << c->visible() << " e" << c->enabled() << " p="
-          << c->picture() << " fg" << c->foreColor().r << ',' << c->foreColor().g << ',' << c->foreColor().b << " bg"
-          << c->backColor().r << ',' << c->backColor().g << ',' << c->backColor().b << " [" << b.left << ','
-          << b.top << ',' << b.width << ',' << b.height << "] " << c->fontSize();
+        s << c->name() << " '" << c->caption() << "' v" << c->visible() << " e" << c->enabled() << " p=" << c->picture()
+          << " fg" << c->foreColor().r << ',' << c->foreColor().g << ',' << c->foreColor().b << " bg"
+          << c->backColor().r << ',' << c->backColor().g << ',' << c->backColor().b << " [" << b.left << ',' << b.top
+          << ',' << b.width << ',' << b.height << "] " << c->fontSize();
         out.push_back(s.str());
     }
     return out;
@@ -107,12 +107,11 @@ struct KeptCase {
 
 TEST(LifelinesFiftyFifty, KeepsCorrectAndTheDrawnWrongAnswer) {
     const std::vector<KeptCase> cases = {
-        {"A", {0.0}, "AB", 1},           {"A", {0.5}, "AC", 1},      {"A", {0.999}, "AD", 1},
-        {"D", {0.0}, "AD", 1},           {"D", {0.5}, "BD", 1},      {"D", {0.999}, "CD", 1},
-        {"B", {0.1}, "AB", 1},           {"B", {0.6}, "BC", 1},      {"B", {0.9}, "BD", 1},
-        {"B", {0.3, 0.6}, "BC", 2},      {"B", {0.3, 0.3, 0.9}, "BD", 3},
-        {"C", {0.1}, "AC", 1},           {"C", {0.3}, "BC", 1},      {"C", {0.6, 0.1}, "AC", 2},
-        {"C", {0.6, 0.6, 0.6, 0.9}, "CD", 4},
+        {"A", {0.0}, "AB", 1},      {"A", {0.5}, "AC", 1},           {"A", {0.999}, "AD", 1},
+        {"D", {0.0}, "AD", 1},      {"D", {0.5}, "BD", 1},           {"D", {0.999}, "CD", 1},
+        {"B", {0.1}, "AB", 1},      {"B", {0.6}, "BC", 1},           {"B", {0.9}, "BD", 1},
+        {"B", {0.3, 0.6}, "BC", 2}, {"B", {0.3, 0.3, 0.9}, "BD", 3}, {"C", {0.1}, "AC", 1},
+        {"C", {0.3}, "BC", 1},      {"C", {0.6, 0.1}, "AC", 2},      {"C", {0.6, 0.6, 0.6, 0.9}, "CD", 4},
     };
     for (const KeptCase& c : cases) {
         SCOPED_TRACE(c.correct + " first draw " + std::to_string(c.draws.front()));
@@ -281,12 +280,18 @@ struct MoveCase {
 // Votes of A, B, C, D are 10, 20, 30, 40 before the bias; the earlier removed letter goes to the earlier kept one.
 TEST(LifelinesPoll, RemovedAnswersVotesMoveAfterFiftyFifty) {
     const std::vector<MoveCase> cases = {
-        {"AB", "C", 0, {0, 0, 40, 60}},  {"AC", "B", 0, {0, 30, 0, 70}}, {"AD", "B", 0, {0, 30, 70, 0}},
-        {"BC", "A", 0, {30, 0, 0, 70}},  {"BD", "A", 0, {30, 0, 70, 0}}, {"CD", "A", 0, {40, 60, 0, 0}},
+        {"AB", "C", 0, {0, 0, 40, 60}},
+        {"AC", "B", 0, {0, 30, 0, 70}},
+        {"AD", "B", 0, {0, 30, 70, 0}},
+        {"BC", "A", 0, {30, 0, 0, 70}},
+        {"BD", "A", 0, {30, 0, 70, 0}},
+        {"CD", "A", 0, {40, 60, 0, 0}},
         // The bias comes first (C +15, the others -5), then the moves: B to A, D to C.
         {"BD", "C", 5, {20, 0, 80, 0}},
         // Only a removed pair counts as fifty-fifty.
-        {"ABCD", "A", 0, {10, 20, 30, 40}}, {"ABD", "C", 0, {10, 20, 30, 40}}, {"C", "A", 0, {10, 20, 30, 40}},
+        {"ABCD", "A", 0, {10, 20, 30, 40}},
+        {"ABD", "C", 0, {10, 20, 30, 40}},
+        {"C", "A", 0, {10, 20, 30, 40}},
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE("removed " + c.removed + ", k " + std::to_string(c.k));
@@ -307,17 +312,18 @@ struct LeaderCase {
 };
 
 TEST(LifelinesPoll, LeaderAndRunnerUpWithTheirTieRules) {
-    const std::vector<LeaderCase> cases = {
-        {{25, 25, 25, 25}, 25, "A", 25, "B"}, // all tied: the earliest letters
-        {{10, 30, 30, 30}, 30, "B", 30, "C"}, // leader tie to B; runner-up order A, C, D
-        {{30, 10, 30, 30}, 30, "A", 30, "C"},
-        {{20, 20, 40, 20}, 40, "C", 20, "A"}, // runner-up order A, B, D keeps A on ties
-        {{10, 20, 20, 50}, 50, "D", 20, "C"}, // a D leader looks at A, C, B: the B-C tie goes to C
-        {{10, 25, 15, 50}, 50, "D", 25, "B"},
-        {{0, 0, 0, 100}, 100, "D", 0, "A"},
-        {{40, 0, 20, 40}, 40, "A", 40, "D"},
-        {{5, 60, 5, 30}, 60, "B", 30, "D"},
-    };
+    const std::vector<LeaderCase> cases =
+        {
+            {{25, 25, 25, 25}, 25, "A", 25, "B"}, // all tied: the earliest letters
+            {{10, 30, 30, 30}, 30, "B", 30, "C"}, // leader tie to B; runner-up order A, C, D
+            {{30, 10, 30, 30}, 30, "A", 30, "C"},
+            {{20, 20, 40, 20}, 40, "C", 20, "A"}, // runner-up order A, B, D keeps A on ties
+            {{10, 20, 20, 50}, 50, "D", 20, "C"}, // a D leader looks at A, C, B: the B-C tie goes to C
+            {{10, 25, 15, 50}, 50, "D", 25, "B"},
+            {{0, 0, 0, 100}, 100, "D", 0, "A"},
+            {{40, 0, 20, 40}, 40, "A", 40, "D"},
+            {{5, 60, 5, 30}, 60, "B", 30, "D"},
+        };
     for (const LeaderCase& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.votes));
         Stage s;
@@ -346,9 +352,7 @@ TEST(LifelinesPoll, VotesAlwaysAddUpTo100AndNoneIsNegative) {
                 for (int i = 0; i < 4; ++i) {
                     ASSERT_GE(v[i], 0);
                     ASSERT_LE(v[i], r.leaderShare);
-                    if (removed.find(letterOf(i)) != std::string::npos) {
-                        ASSERT_EQ(v[i], 0);
-                    }
+                    if (removed.find(letterOf(i)) != std::string::npos) { ASSERT_EQ(v[i], 0); }
                 }
                 ASSERT_EQ(v[indexOf(r.leaderLetter)], r.leaderShare);
                 ASSERT_EQ(v[indexOf(r.runnerUpLetter)], r.runnerUpShare);

@@ -97,7 +97,7 @@ TEST(LockIn, LockingInFreezesTheBoardOnTheChosenLetter) {
         EXPECT_EQ(f.letter(i).enabled(), chosen) << i;
     }
     for (const Control* c : {&f.lockLabel, &f.guessLabel, &f.withdrawLabel, &f.exitLabel, &f.fiftyFiftyIcon,
-                       &f.phoneFriendIcon, &f.audiencePollIcon})
+                             &f.phoneFriendIcon, &f.audiencePollIcon})
         EXPECT_FALSE(c->enabled()) << c->name();
     EXPECT_TRUE(f.lockLabel.visible());
     EXPECT_EQ(b.bars(), (std::vector<std::string>{"ImgBlack", "ImgBlack", "ImgOrange", "ImgBlack"}));
@@ -115,7 +115,7 @@ TEST(LockIn, FrozenControlsDoNothingWhenClicked) {
     EXPECT_FALSE(f.pollPanel.visible());   // no poll
     EXPECT_FALSE(f.friendPanel.visible()); // no friend
     EXPECT_TRUE(f.lockLabel.visible());    // no withdrawal
-    EXPECT_FALSE(f.closed);            // "Exit" does not react
+    EXPECT_FALSE(f.closed);                // "Exit" does not react
     b.advance(500);
     b.click("lblLock"); // a second lock-in is impossible: the count goes on
     b.advance(500);
@@ -135,7 +135,6 @@ TEST(LockIn, WithoutAChosenLetterOnlyTheRevealStarts) {
     EXPECT_TRUE(f.fiftyFiftyIcon.enabled());
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(f.bar(i).enabled()) << i;
 }
-
 
 // A whole run in the Fast style that no person touches until a test says so. With every random number 0 the
 // contestant always answers right and every question is record 1 of its level. Question 1 comes at 5 s, each
@@ -229,8 +228,9 @@ TEST(LockInScenario, WrongAnswerAtQuestion7ShowsTheLossOnTheLadder) {
     s.at(b + 3100);
     EXPECT_FALSE(f.hostPanelPicture.visible());
     EXPECT_FALSE(f.hostPanelOk.visible());
-    for (const Control* ctl : {&f.totalAmount, &f.assuredAmount, &f.questionNo, &f.forAmount, &f.lockLabel, &f.withdrawLabel,
-                         &f.totalCaption, &f.assuredCaption, &f.questionNoCaption, &f.forCaption})
+    for (const Control* ctl :
+         {&f.totalAmount, &f.assuredAmount, &f.questionNo, &f.forAmount, &f.lockLabel, &f.withdrawLabel,
+          &f.totalCaption, &f.assuredCaption, &f.questionNoCaption, &f.forCaption})
         EXPECT_FALSE(ctl->visible()) << ctl->name();
     std::vector<Color> loss(15, ladder::kLossBase);
     loss[4] = kLitRung;
@@ -280,7 +280,7 @@ TEST(LockInScenario, RightAnswerAtQuestion15) {
     EXPECT_FALSE(f.hostPanelPicture.visible());
     EXPECT_EQ(f.hostCaption.caption().find("correct"), std::string::npos);
     for (const Control* ctl : {&f.totalAmount, &f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.assuredAmount,
-                         &f.totalCaption, &f.forCaption})
+                               &f.totalCaption, &f.forCaption})
         EXPECT_FALSE(ctl->visible()) << ctl->name();
     EXPECT_FALSE(f.celebrationTimer.enabled()); // no celebration
     s.click("lblExit");

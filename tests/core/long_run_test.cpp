@@ -46,8 +46,8 @@ public:
             const bool appeared = c.prop == Prop::Visible && c.control->visible();
             if (appeared || c.prop == Prop::Caption) shownAt_[c.control] = sim_.now();
             if (c.prop == Prop::Picture && !c.control->picture().empty()) {
-                ASSERT_TRUE(stock_.count(c.control->picture())) << c.control->name() << " shows '"
-                                                                 << c.control->picture() << "', not in the stock";
+                ASSERT_TRUE(stock_.count(c.control->picture()))
+                    << c.control->name() << " shows '" << c.control->picture() << "', not in the stock";
             }
         };
     }
@@ -82,7 +82,9 @@ private:
         ASSERT_GE(f_.game.curLevel, 1);
         ASSERT_LE(f_.game.curLevel, 16);
         if (f_.pollPanel.visible()) {
-            ASSERT_EQ(std::stoi(f_.pollShareA.caption()) + std::stoi(f_.pollShareB.caption()) + std::stoi(f_.pollShareC.caption()) + std::stoi(f_.pollShareD.caption()), 100)
+            ASSERT_EQ(std::stoi(f_.pollShareA.caption()) + std::stoi(f_.pollShareB.caption()) +
+                          std::stoi(f_.pollShareC.caption()) + std::stoi(f_.pollShareD.caption()),
+                      100)
                 << "poll shown at " << sim_.now();
             if (!before.pollShown) ++polls;
         }
@@ -113,7 +115,7 @@ private:
         } else if (messagePressed) {
             // A wrong answer has raised curLevel past the question lost; a withdrawal has not.
             const int64_t amount = f_.game.hasWithdrawn ? ladder::payAfterWithdraw(f_.game.curLevel)
-                                                   : ladder::payAfterWrong(f_.game.curLevel - 1);
+                                                        : ladder::payAfterWrong(f_.game.curLevel - 1);
             ASSERT_EQ(f_.messageText.caption(),
                       "You have won " + std::to_string(amount) + " .... Thanks for playing !!!");
             ASSERT_TRUE(f_.restartDelayTimer.enabled());

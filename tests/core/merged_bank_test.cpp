@@ -44,9 +44,9 @@ void expectSameBank(const Bank& a, const Bank& b) {
 
 TEST(MergedBankTest, StoredTextChoosesTheSource) {
     const std::pair<const char*, QuestionSource> cases[] = {
-        {"1", QuestionSource::BuiltIn},       {"2", QuestionSource::BuiltInAndMine}, {"3", QuestionSource::MineOnly},
-        {" 3 ", QuestionSource::MineOnly},    {"2.0", QuestionSource::BuiltInAndMine}, {"", QuestionSource::BuiltIn},
-        {"mine", QuestionSource::BuiltIn},    {"0", QuestionSource::BuiltIn},        {"4", QuestionSource::BuiltIn},
+        {"1", QuestionSource::BuiltIn},     {"2", QuestionSource::BuiltInAndMine},   {"3", QuestionSource::MineOnly},
+        {" 3 ", QuestionSource::MineOnly},  {"2.0", QuestionSource::BuiltInAndMine}, {"", QuestionSource::BuiltIn},
+        {"mine", QuestionSource::BuiltIn},  {"0", QuestionSource::BuiltIn},          {"4", QuestionSource::BuiltIn},
         {"99999", QuestionSource::BuiltIn},
     };
     for (auto [text, source] : cases) EXPECT_EQ(saver::questionSource(text), source) << '"' << text << '"';

@@ -46,8 +46,8 @@ std::string combination(FormConfig& f) { return selectedOf({&f.Option7, &f.Optio
 TEST(OptionsFormTest, EmptyStoreOpensWithTheDefaults) {
     Dialog d;
     FormConfig& f = d.f;
-    EXPECT_EQ(gameType(f), "Option4");  // Blinking
-    EXPECT_EQ(theme(f), "Option2");     // Blue
+    EXPECT_EQ(gameType(f), "Option4"); // Blinking
+    EXPECT_EQ(theme(f), "Option2");    // Blue
     EXPECT_EQ(f.Frame1.backColor(), (Color{0, 0, 192}));
     EXPECT_FALSE(f.Check1.value());
     EXPECT_FALSE(f.Check2.value());
@@ -64,17 +64,18 @@ TEST(OptionsFormTest, LoadSelectsByValueAndTakesAnythingElseAsTheLastChoice) {
         std::string key, text, expected;
     };
     const std::vector<Case> cases = {
-        {"Option", "1", "Option5"},       {"Option", "2", "Option4"},       {"Option", "3", "Option3"},
-        {"Option", "0", "Option3"},       {"Option", "7", "Option3"},       {"Option", "abc", "Option3"},
-        {"Option", " 1 ", "Option5"},     {"Background", "1", "Option1"},   {"Background", "3", "Option6"},
-        {"Background", "9", "Option6"},   {"Background", "red", "Option6"}, {"Background", "-2", "Option6"},
-        {"FontColor", "2", "Option8"},    {"FontColor", "3", "Option9"},    {"FontColor", "0", "Option9"},
-        {"FontColor", "x", "Option9"},    {"FontColor", "1.4", "Option7"},  {"FontColor", "99999", "Option9"},
+        {"Option", "1", "Option5"},     {"Option", "2", "Option4"},       {"Option", "3", "Option3"},
+        {"Option", "0", "Option3"},     {"Option", "7", "Option3"},       {"Option", "abc", "Option3"},
+        {"Option", " 1 ", "Option5"},   {"Background", "1", "Option1"},   {"Background", "3", "Option6"},
+        {"Background", "9", "Option6"}, {"Background", "red", "Option6"}, {"Background", "-2", "Option6"},
+        {"FontColor", "2", "Option8"},  {"FontColor", "3", "Option9"},    {"FontColor", "0", "Option9"},
+        {"FontColor", "x", "Option9"},  {"FontColor", "1.4", "Option7"},  {"FontColor", "99999", "Option9"},
     };
     for (const Case& c : cases) {
         Dialog d({{c.key, c.text}});
-        const std::string got =
-            c.key == "Option" ? gameType(d.f) : c.key == "Background" ? theme(d.f) : combination(d.f);
+        const std::string got = c.key == "Option"       ? gameType(d.f)
+                                : c.key == "Background" ? theme(d.f)
+                                                        : combination(d.f);
         EXPECT_EQ(got, c.expected) << c.key << " = \"" << c.text << "\"";
     }
 }
@@ -85,11 +86,11 @@ TEST(OptionsFormTest, LoadChecksTheBoxesOnlyForTheirOnValue) {
         bool checked;
     };
     const std::vector<Case> cases = {
-        {"Lifelines", "1", true},       {"Lifelines", "2", false},     {"Lifelines", "0", false},
-        {"Lifelines", "yes", false},    {"TextBlinking", "1", true},   {"TextBlinking", "2", false},
-        {"TextBlinking", "3", false},   {"DateTime", "True", true},    {"DateTime", "False", false},
-        {"DateTime", "false", false},   {"DateTime", "0", false},      {"DateTime", "-1", true},
-        {"DateTime", "maybe", false},   {"DateTime", "", false},
+        {"Lifelines", "1", true},     {"Lifelines", "2", false},   {"Lifelines", "0", false},
+        {"Lifelines", "yes", false},  {"TextBlinking", "1", true}, {"TextBlinking", "2", false},
+        {"TextBlinking", "3", false}, {"DateTime", "True", true},  {"DateTime", "False", false},
+        {"DateTime", "false", false}, {"DateTime", "0", false},    {"DateTime", "-1", true},
+        {"DateTime", "maybe", false}, {"DateTime", "", false},
     };
     for (const Case& c : cases) {
         Dialog d({{c.key, c.text}});
@@ -165,8 +166,7 @@ TEST(OptionsFormTest, OkLeavesTheKeyOfAGameTypeOrThemeGroupWithoutSelectionUnwri
     Dialog d({}, /*load=*/false);
     okClick(d.f);
     // The colour combination knows no "none": it falls to the third.
-    EXPECT_EQ(d.writes,
-              (std::vector<std::string>{"Lifelines=2", "TextBlinking=2", "FontColor=3", "DateTime=False"}));
+    EXPECT_EQ(d.writes, (std::vector<std::string>{"Lifelines=2", "TextBlinking=2", "FontColor=3", "DateTime=False"}));
 }
 
 TEST(OptionsFormTest, CancelWritesNothingThoughTheFrameShowedTheNewTheme) {
@@ -187,7 +187,8 @@ TEST(OptionsFormTest, CancelWritesNothingThoughTheFrameShowedTheNewTheme) {
 TEST(OptionsFormTest, ThemeFrameColourAtLoadAndOnEachClick) {
     const std::pair<std::string, Color> atLoad[] = {
         {"1", {0, 0, 0}}, {"2", {0, 0, 192}}, {"3", {224, 32, 64}}, {"5", {224, 32, 64}}, {"x", {224, 32, 64}}};
-    for (const auto& [text, colour] : atLoad) EXPECT_EQ(Dialog({{"Background", text}}).f.Frame1.backColor(), colour) << text;
+    for (const auto& [text, colour] : atLoad)
+        EXPECT_EQ(Dialog({{"Background", text}}).f.Frame1.backColor(), colour) << text;
 
     Dialog d;
     FormConfig& f = d.f;
@@ -216,7 +217,7 @@ TEST(OptionsFormTest, TheThreeGroupsAreIndependent) {
     personClick(f, f.Option9);
     personClick(f, f.Option9); // an option button clicked again stays selected
     personClick(f, f.Check2);
-    personClick(f, f.Check2);  // a check box flips
+    personClick(f, f.Check2); // a check box flips
     EXPECT_EQ(changes, (std::vector<std::string>{"Option7-", "Option9+", "Check2+", "Check2-"}));
     EXPECT_EQ(gameType(f), "Option5");
     EXPECT_EQ(theme(f), "Option2");
@@ -259,7 +260,8 @@ TEST(OptionsFormTest, EveryCaptionIsReadableOnItsBackground) {
         FormConfig& f = d.f;
         // The Theme frame's caption, on each colour the frame takes at load and on a click.
         for (Toggle* t : {&f.Option1, &f.Option2, &f.Option6, &f.Option2}) {
-            EXPECT_GE(contrast(f.Frame1.foreColor(), f.Frame1.backColor()), 4.5) << "Theme frame, Background " << background;
+            EXPECT_GE(contrast(f.Frame1.foreColor(), f.Frame1.backColor()), 4.5)
+                << "Theme frame, Background " << background;
             personClick(f, *t);
         }
     }

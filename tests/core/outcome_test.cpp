@@ -65,14 +65,22 @@ struct RevealCase {
 };
 
 const std::vector<RevealCase> kReveal = {
-    {"1", true, 1, {"shown: The answer is correct.", "hidden: The answer is correct.", "hidden: The answer is correct.",
-                    "hidden: The answer is correct."}},
+    {"1",
+     true,
+     1,
+     {"shown: The answer is correct.", "hidden: The answer is correct.", "hidden: The answer is correct.",
+      "hidden: The answer is correct."}},
     {"4", false, 1, {"hidden: old", "hidden: old", "hidden: old", "hidden: old"}},
-    {"5", true, 3, {"shown: M1", "shown: M1 The answer is correct.", "hidden: M1 The answer is correct.",
-                    "hidden: M1 The answer is correct."}},
+    {"5",
+     true,
+     3,
+     {"shown: M1", "shown: M1 The answer is correct.", "hidden: M1 The answer is correct.",
+      "hidden: M1 The answer is correct."}},
     {"9", false, 3, {"shown: M1", "hidden: M1", "hidden: M1", "hidden: M1"}},
-    {"10", true, 6, {"shown: M1", "shown: M1 M2", "shown: M1 M2 The answer is correct.",
-                     "hidden: M1 M2 The answer is correct."}},
+    {"10",
+     true,
+     6,
+     {"shown: M1", "shown: M1 M2", "shown: M1 M2 The answer is correct.", "hidden: M1 M2 The answer is correct."}},
     {"14", false, 6, {"shown: M1", "shown: M1 M2", "hidden: M1 M2", "hidden: M1 M2"}},
     {"15", true, 10, {"shown: M1", "shown: M1 M2", "shown: M1 M2 M3", "hidden: M1 M2 M3"}},
     {"15", false, 10, {"shown: M1", "shown: M1 M2", "shown: M1 M2 M3", "hidden: M1 M2 M3"}},
@@ -206,7 +214,7 @@ TEST(LossDisplay, LadderShowsTheAssuredRungAndTheRungLost) {
         incorrectAnswer(f);
         const int lost = std::stoi(c.qNo) - 1;
         for (int i = 0; i < 15; ++i) {
-            const Color want = i == lost               ? ladder::kLossRung
+            const Color want = i == lost            ? ladder::kLossRung
                                : i == c.assuredRung ? ladder::kLossAssured
                                                     : ladder::kLossBase;
             EXPECT_EQ(f.rungs[i].foreColor(), want) << "rung " << i + 1;

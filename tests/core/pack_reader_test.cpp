@@ -39,22 +39,30 @@ TEST(PackReaderTest, EachBadFileGetsItsOneProblem) {
         {"a byte-order mark and blank lines", "\xEF\xBB\xBF\r\n\r\n   \n", {"p.csv: empty"}},
         {"the header alone", kHeader, {"p.csv: no questions below the header"}},
         {"the header and rows of empty cells", kHeader + ",,,,,,\n,,,,,,\n", {"p.csv: no questions below the header"}},
-        {"no header", "1,Which?,W,X,Y,Z,A\n", {"p.csv:1: the first row is not the header level,question,a,b,c,d,correct"}},
+        {"no header",
+         "1,Which?,W,X,Y,Z,A\n",
+         {"p.csv:1: the first row is not the header level,question,a,b,c,d,correct"}},
         {"one column missing", "\nlevel,question,a,b,c,d\n1,Which?,W,X,Y,Z\n", {"p.csv:2: missing column 'correct'"}},
-        {"two missing", "level,question,a,b\n", {"p.csv:1: missing column 'c'", "p.csv:1: missing column 'd'",
-                                                  "p.csv:1: missing column 'correct'"}},
-        {"a column twice", "level,question,a,b,c,d,correct,A\n1,Which?,W,X,Y,Z,A,W\n",
+        {"two missing",
+         "level,question,a,b\n",
+         {"p.csv:1: missing column 'c'", "p.csv:1: missing column 'd'", "p.csv:1: missing column 'correct'"}},
+        {"a column twice",
+         "level,question,a,b,c,d,correct,A\n1,Which?,W,X,Y,Z,A,W\n",
          {"p.csv:1: column 'a' appears twice"}},
-        {"semicolons", "level;question;a;b;c;d;correct\n1;Which?;W;X;Y;Z;A\n",
+        {"semicolons",
+         "level;question;a;b;c;d;correct\n1;Which?;W;X;Y;Z;A\n",
          {"p.csv:1: columns are separated by semicolons, not commas"}},
         {"tabs", "level\tquestion\ta\tb\tc\td\tcorrect\n", {"p.csv:1: columns are separated by tabs, not commas"}},
         {"Latin-1", kHeader + "1,Which?,W,X,Y,Z,A\n2,Caf\xE9?,W,X,Y,Z,A\n", {"p.csv:3: not UTF-8"}},
         {"UTF-16", "\xFF\xFEl\0e\0v\0"s, {"p.csv:1: not UTF-8"}},
-        {"a stray quote", kHeader + "1,Which?,W,X,Y,Z,A\n1,Say \"hi\",W,X,Y,Z,A\n",
+        {"a stray quote",
+         kHeader + "1,Which?,W,X,Y,Z,A\n1,Say \"hi\",W,X,Y,Z,A\n",
          {"p.csv:3: not CSV: a quote out of place (put the whole text in quotes and double the quotes inside it)"}},
-        {"text after a closing quote", kHeader + "1,\"Which\" one?,W,X,Y,Z,A\n",
+        {"text after a closing quote",
+         kHeader + "1,\"Which\" one?,W,X,Y,Z,A\n",
          {"p.csv:2: not CSV: a quote out of place (put the whole text in quotes and double the quotes inside it)"}},
-        {"a quote never closed", kHeader + "1,Which?,W,X,Y,Z,A\n1,\"Which one?,W,X,Y,Z,A\n1,Why?,W,X,Y,Z,A\n",
+        {"a quote never closed",
+         kHeader + "1,Which?,W,X,Y,Z,A\n1,\"Which one?,W,X,Y,Z,A\n1,Why?,W,X,Y,Z,A\n",
          {"p.csv:3: not CSV: a quote opened in the record on this line is never closed"}},
     };
     for (const Case& c : cases) EXPECT_EQ(problemsOf(c.text), c.expected) << c.name;
@@ -168,7 +176,8 @@ TEST(PackReaderTest, OnlyWellFormedUtf8IsText) {
 
 TEST(PackReaderTest, LineNumbersFollowEveryKindOfLineEnd) {
     // LF, CR LF and a lone CR each end a physical line; the bad record starts on line 5.
-    const std::string text = "level,question,a,b,c,d,correct\r\n1,One?,W,X,Y,Z,A\r1,Two?,W,X,Y,Z,A\n\n0,Three?,W,X,Y,Z,A\n";
+    const std::string text =
+        "level,question,a,b,c,d,correct\r\n1,One?,W,X,Y,Z,A\r1,Two?,W,X,Y,Z,A\n\n0,Three?,W,X,Y,Z,A\n";
     EXPECT_EQ(problemsOf(text), (std::vector<std::string>{"p.csv:5: level 0 is outside 1 to 15"}));
     EXPECT_EQ(problemsOf(kHeader + "\n\n1,Caf\xE9,W,X,Y,Z,A"), (std::vector<std::string>{"p.csv:4: not UTF-8"}));
 }
@@ -206,7 +215,9 @@ TEST(PackReaderTest, TextsAreTakenAsTheyLook) {
         {"1,Which?\u2029,W,X,Y,Z,A", "question holds a line break"},
         {"1,Which\x0Bone?,W,X,Y,Z,A", "question holds a line break"},
         {"1,\x1B]0;owned\x07Which?,W,X,Y,Z,A", "question holds control character U+001B"},
-        {"1,Which\xC2\x9B" "2J?,W,X,Y,Z,A", "question holds control character U+009B"},
+        {"1,Which\xC2\x9B"
+         "2J?,W,X,Y,Z,A",
+         "question holds control character U+009B"},
         {"1,\"Which\0?\",W,X,Y,Z,A"s, "question holds control character U+0000"},
         {"1,\u00A0\u3000\u2003,W,X,Y,Z,A", "question is empty"},
         {"1,Which?,\u200B,X,Y,Z,A", "answer a holds invisible character U+200B"},
@@ -222,8 +233,7 @@ TEST(PackReaderTest, TextsAreTakenAsTheyLook) {
     };
     for (const Case& c : cases) {
         PackReader reader;
-        const PackContents pack =
-            reader.read(kHeader + "3,Before?,W,X,Y,Z,B\n" + c.record + "\n", "p.csv");
+        const PackContents pack = reader.read(kHeader + "3,Before?,W,X,Y,Z,B\n" + c.record + "\n", "p.csv");
         ASSERT_EQ(pack.problems.size(), 1u) << c.record;
         EXPECT_EQ(problemLine(pack.problems[0]), "p.csv:3: " + c.expected) << c.record;
         EXPECT_EQ(pack.questions.size(), 1u) << c.record;
@@ -249,11 +259,13 @@ TEST(PackReaderTest, ProblemLinesQuoteTextEscapedAndShort) {
         {"\"1\0\",Which?,W,X,Y,Z,A"s, "level '1\\x00' is not a whole number"},
         {"1,Which?,W,X,Y,Z,\"\x1B[2J\"", "correct letter '\\x1B[2J' is not A, B, C or D"},
         {"1,Which?,W,X,Y,Z,\u200B\u2028\u00A0\\", "correct letter '\\u200B\\u2028\\u00A0\\\\' is not A, B, C or D"},
-        {repeated("9", 5000) + ",Which?,W,X,Y,Z,A",
-         "level " + repeated("9", 40) + "\u2026 is outside 1 to 15"},
-        {"1,Which?,W,X,Y,Z," + repeated("é", 100), "correct letter '" + repeated("é", 40) + "\u2026' is not A, B, C or D"},
+        {repeated("9", 5000) + ",Which?,W,X,Y,Z,A", "level " + repeated("9", 40) + "\u2026 is outside 1 to 15"},
+        {"1,Which?,W,X,Y,Z," + repeated("é", 100),
+         "correct letter '" + repeated("é", 40) + "\u2026' is not A, B, C or D"},
     };
-    for (const Case& c : cases) EXPECT_EQ(problemsOf(kHeader + c.record + "\n"), (std::vector<std::string>{"p.csv:2: " + c.expected})) << c.expected;
+    for (const Case& c : cases)
+        EXPECT_EQ(problemsOf(kHeader + c.record + "\n"), (std::vector<std::string>{"p.csv:2: " + c.expected}))
+            << c.expected;
     // The file's name too, and a name that is not UTF-8.
     EXPECT_EQ(problemsOf("", "\x1B[2Jp\n\xFF.csv"), (std::vector<std::string>{"\\x1B[2Jp\\n\\xFF.csv: empty"}));
 }
@@ -284,33 +296,52 @@ TEST(PackReaderTest, EachBoundCutsWithOneProblem) {
     };
     struct Case {
         const char* name;
-        std::vector<Read> reads; // by one reader, one after another
+        std::vector<Read> reads;            // by one reader, one after another
         const PackLimits* limits = nullptr; // `small` unless given
     };
     const std::vector<Case> cases = {
-        {"cells per row", {{records(0, 1) + "1,Q?,W,X,Y,Z,A,n,n,n\n1,Q9?,W,X,Y,Z,A\n", 1,
-                            {"p.csv:3: a row of more than 9 cells; the rest of the file is left out"}}}},
-        {"a line of commas", {{records(0, 1) + repeated(",", 100) + "\n1,Q9?,W,X,Y,Z,A\n", 1,
-                               {"p.csv:3: a row of more than 9 cells; the rest of the file is left out"}}}},
+        {"cells per row",
+         {{records(0, 1) + "1,Q?,W,X,Y,Z,A,n,n,n\n1,Q9?,W,X,Y,Z,A\n",
+           1,
+           {"p.csv:3: a row of more than 9 cells; the rest of the file is left out"}}}},
+        {"a line of commas",
+         {{records(0, 1) + repeated(",", 100) + "\n1,Q9?,W,X,Y,Z,A\n",
+           1,
+           {"p.csv:3: a row of more than 9 cells; the rest of the file is left out"}}}},
         {"records per file", {{records(0, 6), 4, {"p.csv:6: more than 4 records; the rest of the file is left out"}}}},
-        {"bad records count too", {{records(0, 2) + "0,A?,W,X,Y,Z,A\n0,B?,W,X,Y,Z,A\n1,C?,W,X,Y,Z,A\n", 2,
-                                    {"p.csv:4: level 0 is outside 1 to 15", "p.csv:5: level 0 is outside 1 to 15",
-                                     "p.csv:6: more than 4 records; the rest of the file is left out"}}}},
-        {"a cut is kept past the problems kept", {{kHeader + repeated("0,A?,W,X,Y,Z,A\n", 5), 0,
-                            {"p.csv:2: level 0 is outside 1 to 15", "p.csv:3: level 0 is outside 1 to 15",
-                             "p.csv:6: more than 4 records; the rest of the file is left out"}, 2}}},
-        {"records in all", {{records(0, 4), 4, {}},
-                            {records(10, 3), 2, {"p.csv:4: more than 6 records in all packs together; the rest of "
-                                                 "the file is left out"}}}},
-        {"problems kept", {{kHeader + repeated("0,A?,W,X,Y,Z,A\n", 4), 0,
-                            {"p.csv:2: level 0 is outside 1 to 15", "p.csv:3: level 0 is outside 1 to 15"}, 2}}},
+        {"bad records count too",
+         {{records(0, 2) + "0,A?,W,X,Y,Z,A\n0,B?,W,X,Y,Z,A\n1,C?,W,X,Y,Z,A\n",
+           2,
+           {"p.csv:4: level 0 is outside 1 to 15", "p.csv:5: level 0 is outside 1 to 15",
+            "p.csv:6: more than 4 records; the rest of the file is left out"}}}},
+        {"a cut is kept past the problems kept",
+         {{kHeader + repeated("0,A?,W,X,Y,Z,A\n", 5),
+           0,
+           {"p.csv:2: level 0 is outside 1 to 15", "p.csv:3: level 0 is outside 1 to 15",
+            "p.csv:6: more than 4 records; the rest of the file is left out"},
+           2}}},
+        {"records in all",
+         {{records(0, 4), 4, {}},
+          {records(10, 3),
+           2,
+           {"p.csv:4: more than 6 records in all packs together; the rest of "
+            "the file is left out"}}}},
+        {"problems kept",
+         {{kHeader + repeated("0,A?,W,X,Y,Z,A\n", 4),
+           0,
+           {"p.csv:2: level 0 is outside 1 to 15", "p.csv:3: level 0 is outside 1 to 15"},
+           2}}},
         {"bytes of a file", {{records(0, 1) + repeated(" ", 300), 0, {"p.csv: larger than 100 bytes"}}}, &tight},
-        {"bytes in all", {{records(0, 3), 3, {}},
-                          {records(3, 3), 0, {"p.csv: left out: the packs together would be larger than 150 bytes"}},
-                          {records(3, 1), 1, {}}},
+        {"bytes in all",
+         {{records(0, 3), 3, {}},
+          {records(3, 3), 0, {"p.csv: left out: the packs together would be larger than 150 bytes"}},
+          {records(3, 1), 1, {}}},
          &tight},
-        {"files", {{records(0, 1), 1, {}}, {"", 0, {"p.csv: empty"}}, {records(1, 1), 1, {}},
-                   {records(2, 1), 0, {"p.csv: left out: more than 3 packs"}}}},
+        {"files",
+         {{records(0, 1), 1, {}},
+          {"", 0, {"p.csv: empty"}},
+          {records(1, 1), 1, {}},
+          {records(2, 1), 0, {"p.csv: left out: more than 3 packs"}}}},
     };
     for (const Case& c : cases) {
         PackReader reader(c.limits ? *c.limits : small);
@@ -332,14 +363,16 @@ TEST(PackReaderTest, BoundsHoldAtTheirRealSize) {
     const PackContents commas = reader.read(kHeader + "1,Which?,W,X,Y,Z,A\n" + std::string(8u << 20, ','), "c.csv");
     EXPECT_EQ(commas.questions.size(), 1u);
     ASSERT_EQ(commas.problems.size(), 1u);
-    EXPECT_EQ(problemLine(commas.problems[0]), "c.csv:3: a row of more than 32 cells; the rest of the file is left out");
+    EXPECT_EQ(problemLine(commas.problems[0]),
+              "c.csv:3: a row of more than 32 cells; the rest of the file is left out");
 
     const PackContents same = reader.read(kHeader + repeated("1,Which?,W,X,Y,Z,A\n", 60'000), "r.csv");
     EXPECT_EQ(same.questions.size(), 0u); // c.csv took the question
     ASSERT_EQ(same.problems.size(), 21u);
     EXPECT_EQ(same.problemCount(), 50'001u);
     EXPECT_EQ(problemLine(same.problems[19]), "r.csv:21: question already in c.csv:2");
-    EXPECT_EQ(problemLine(same.problems[20]), "r.csv:50002: more than 50,000 records; the rest of the file is left out");
+    EXPECT_EQ(problemLine(same.problems[20]),
+              "r.csv:50002: more than 50,000 records; the rest of the file is left out");
 }
 
 } // namespace

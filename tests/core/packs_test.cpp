@@ -56,7 +56,7 @@ TEST(PacksTest, OnlyRegularFilesAreOpenedAndNoneWithoutBound) {
     fs::create_directories(dir / "folder.csv");
     ASSERT_EQ(::mkfifo((dir / "pipe.csv").c_str(), 0600), 0); // opening it to read would wait for a writer
     fs::create_symlink(dir / "gone", dir / "dangling.csv");
-    fs::create_symlink("/dev/zero", dir / "zero.csv");          // would never end
+    fs::create_symlink("/dev/zero", dir / "zero.csv"); // would never end
     t.write("q/good.csv", pack("Which?"));
     {
         const int fd = ::open((dir / "huge.csv").c_str(), O_CREAT | O_WRONLY, 0600);

@@ -11,7 +11,9 @@ namespace {
 
 struct Log {
     std::vector<std::string> ticks;
-    void attach(Scheduler& s, Timer& t) { t.onTick = [this, &s, &t] { ticks.push_back(std::to_string(s.now()) + " " + t.name()); }; }
+    void attach(Scheduler& s, Timer& t) {
+        t.onTick = [this, &s, &t] { ticks.push_back(std::to_string(s.now()) + " " + t.name()); };
+    }
 };
 
 TEST(Scheduler, FiresInTimeOrderAndTiesInCreationOrder) {

@@ -14,8 +14,17 @@ TEST(SettingsConversion, Int16FromText) {
     const struct {
         const char* text;
         std::optional<int16_t> value;
-    } cases[] = {{"2", 2}, {" 3 ", 3}, {"+1", 1}, {"-1", -1}, {"2.5", 2}, {"3.5", 4}, {"32767", 32767},
-                 {"32768", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt}, {"1x", std::nullopt}};
+    } cases[] = {{"2", 2},
+                 {" 3 ", 3},
+                 {"+1", 1},
+                 {"-1", -1},
+                 {"2.5", 2},
+                 {"3.5", 4},
+                 {"32767", 32767},
+                 {"32768", std::nullopt},
+                 {"abc", std::nullopt},
+                 {"", std::nullopt},
+                 {"1x", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(toInt16(c.text), c.value) << '"' << c.text << '"';
 }
 
@@ -23,7 +32,7 @@ TEST(SettingsConversion, BooleanFromText) {
     const struct {
         const char* text;
         std::optional<bool> value;
-    } cases[] = {{"True", true}, {"False", false}, {"TRUE", true}, {"false", false}, {"0", false},
+    } cases[] = {{"True", true}, {"False", false}, {"TRUE", true},        {"false", false},  {"0", false},
                  {"-1", true},   {"2", true},      {"yes", std::nullopt}, {"", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(toBool(c.text), c.value) << '"' << c.text << '"';
 }
@@ -32,9 +41,9 @@ TEST(SettingsConversion, NumbersAreWrittenShortestInPlainDigits) {
     const struct {
         double value;
         const char* text;
-    } cases[] = {{7, "7"},           {1000, "1000"},       {12, "12"},       {2.5, "2.5"},
-                 {100000, "100000"}, {3000000, "3000000"}, {0, "0"},         {1273.5, "1273.5"},
-                 {76.875, "76.875"}, {-1, "-1"},           {1e15, "1000000000000000"}};
+    } cases[] = {
+        {7, "7"}, {1000, "1000"},     {12, "12"},         {2.5, "2.5"}, {100000, "100000"},        {3000000, "3000000"},
+        {0, "0"}, {1273.5, "1273.5"}, {76.875, "76.875"}, {-1, "-1"},   {1e15, "1000000000000000"}};
     for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
 }
 
@@ -43,12 +52,27 @@ TEST(SettingsConversion, CountFromText) {
     const struct {
         const char* text;
         int64_t count;
-    } cases[] = {{"0", 0},           {"12", 12},  {" 7 ", 7},  {"+3", 3},  {"-2", -2},
+    } cases[] = {{"0", 0},
+                 {"12", 12},
+                 {" 7 ", 7},
+                 {"+3", 3},
+                 {"-2", -2},
                  {"9007199254740993", 9007199254740993}, // one past the last whole number a double holds
-                 {"9223372036854775807", kMax}, {"9223372036854775808", kMax}, {"-9223372036854775809", kMin},
-                 {"1e+05", 100000},               // as an older version wrote a round count
-                 {"7.5", 8},  {"6.5", 6},  {"2.4", 2},  {"1e300", kMax}, {"-1e300", kMin},
-                 {"lots", 0}, {"", 0},     {"nan", 0},  {"inf", 0},  {"0x10", 0},  {"1 2", 0}};
+                 {"9223372036854775807", kMax},
+                 {"9223372036854775808", kMax},
+                 {"-9223372036854775809", kMin},
+                 {"1e+05", 100000}, // as an older version wrote a round count
+                 {"7.5", 8},
+                 {"6.5", 6},
+                 {"2.4", 2},
+                 {"1e300", kMax},
+                 {"-1e300", kMin},
+                 {"lots", 0},
+                 {"", 0},
+                 {"nan", 0},
+                 {"inf", 0},
+                 {"0x10", 0},
+                 {"1 2", 0}};
     for (const auto& c : cases) EXPECT_EQ(toCount(c.text), c.count) << '"' << c.text << '"';
 }
 
@@ -70,8 +94,8 @@ TEST(SettingsCounters, CountsStayExactPastADoublesRangeAndStopAtTheTop) {
 
 // A store that lets a counter change only as one step, the way the real store holds its lock across it.
 struct OneStepStore : MemorySettingsStore {
-    void update(const std::string& app, const std::string& section, const std::string& key,
-                const std::string& fallback, const std::function<std::string(const std::string&)>& change) override {
+    void update(const std::string& app, const std::string& section, const std::string& key, const std::string& fallback,
+                const std::function<std::string(const std::string&)>& change) override {
         ++steps;
         MemorySettingsStore::write(app, section, key, change(MemorySettingsStore::read(app, section, key, fallback)));
     }
@@ -100,9 +124,9 @@ TEST(SettingsCounters, ARoundCountIsStoredInPlainDigits) {
 
 TEST(SettingsStore, EveryKeyHasItsDefault) {
     MemorySettingsStore store;
-    const std::pair<Key, const char*> keys[] = {
-        {Option, "2"},   {Background, "2"}, {Lifelines, "2"},   {TextBlinking, "2"},  {FontColor, "1"},
-        {DateTime, "True"}, {Launched, "0"}, {GameStarted, "0"}, {GameCompleted, "0"}};
+    const std::pair<Key, const char*> keys[] = {{Option, "2"},       {Background, "2"},  {Lifelines, "2"},
+                                                {TextBlinking, "2"}, {FontColor, "1"},   {DateTime, "True"},
+                                                {Launched, "0"},     {GameStarted, "0"}, {GameCompleted, "0"}};
     for (const auto& [key, fallback] : keys) EXPECT_EQ(read(store, key), fallback) << key.name;
     EXPECT_EQ(store.writes, 0); // reading never creates a key
 }
@@ -146,10 +170,14 @@ TEST(SettingsAtLoad, EmptyStoreGivesTheOutOfTheBoxGame) {
 }
 
 TEST(SettingsAtLoad, UnconvertibleTextsKeepTheStartValues) {
-    test::Board board({{"Background", "abc"}, {"FontColor", "x"}, {"Option", "zz"}, {"DateTime", "maybe"},
-                       {"Lifelines", "?"}, {"TextBlinking", "on"}});
+    test::Board board({{"Background", "abc"},
+                       {"FontColor", "x"},
+                       {"Option", "zz"},
+                       {"DateTime", "maybe"},
+                       {"Lifelines", "?"},
+                       {"TextBlinking", "on"}});
     const GameBoard& f = board.form();
-    EXPECT_EQ(f.backColor(), (Color{224, 32, 64})); // 0 is Red
+    EXPECT_EQ(f.backColor(), (Color{224, 32, 64}));              // 0 is Red
     EXPECT_EQ(f.startLabel.foreColor(), (Color{255, 128, 255})); // 0 acts as combination 3
     EXPECT_EQ(f.options.revealStyle, 0);                         // Fast
     EXPECT_FALSE(f.clockLabel.visible());
@@ -164,8 +192,8 @@ TEST(SettingsAtLoad, GameTypeOfEveryStoredOption) {
     const struct {
         const char* text;
         int16_t qzr;
-    } cases[] = {{"1", 0}, {"2", 1}, {"3", 2}, {"0", 2}, {"4", 2}, {"-1", 2}, {"32767", 2}, {"-32768", 2},
-                 {"2.4", 1}, {"abc", 0}, {"", 0}, {"70000", 0}};
+    } cases[] = {{"1", 0},     {"2", 1},      {"3", 2},   {"0", 2},   {"4", 2}, {"-1", 2},
+                 {"32767", 2}, {"-32768", 2}, {"2.4", 1}, {"abc", 0}, {"", 0},  {"70000", 0}};
     for (const auto& c : cases) {
         test::Board board({{"Option", c.text}});
         EXPECT_EQ(board.form().options.revealStyle, c.qzr) << '"' << c.text << '"';

@@ -18,9 +18,9 @@ namespace {
 // Every control a person can click, but those that end the saver (the "Exit" label, the background, a key):
 // a closed screen plays no more.
 const char* const kClickable[] = {
-    "lblStart", "lblLock",  "lblWith",      "Command4",     "Command1",     "Image9",       "Image10", "Image11",
-    "lblA",     "lblB",     "lblC",         "lblD",         "ImgA",         "ImgB",         "ImgC",    "ImgD",
-    "lblAnswer(0)", "lblAnswer(1)", "lblAnswer(2)", "lblAnswer(3)",
+    "lblStart", "lblLock", "lblWith",      "Command4",     "Command1",     "Image9",       "Image10",
+    "Image11",  "lblA",    "lblB",         "lblC",         "lblD",         "ImgA",         "ImgB",
+    "ImgC",     "ImgD",    "lblAnswer(0)", "lblAnswer(1)", "lblAnswer(2)", "lblAnswer(3)",
 };
 
 // The longest game (fifteen questions, every lifeline with its wait, the slowest reveals, the celebration and the
@@ -45,7 +45,8 @@ public:
             if (key != "GameStarted" || sim_.now() == 0) return; // the load writes the counter too
             ++games;
             lastStart_ = sim_.now();
-            longestGap_ = kLongestGapsMs[std::uniform_int_distribution<size_t>(0, std::size(kLongestGapsMs) - 1)(person_)];
+            longestGap_ =
+                kLongestGapsMs[std::uniform_int_distribution<size_t>(0, std::size(kLongestGapsMs) - 1)(person_)];
         };
         sim_.onTick = [this](const Timer& t) { check(t.name() + " tick"); };
     }
@@ -114,7 +115,9 @@ private:
             ASSERT_LE(f.game.curLevel, shown + 1) << where(after);
         }
         if (f.pollPanel.visible()) {
-            ASSERT_EQ(std::stoi(f.pollShareA.caption()) + std::stoi(f.pollShareB.caption()) + std::stoi(f.pollShareC.caption()) + std::stoi(f.pollShareD.caption()), 100)
+            ASSERT_EQ(std::stoi(f.pollShareA.caption()) + std::stoi(f.pollShareB.caption()) +
+                          std::stoi(f.pollShareC.caption()) + std::stoi(f.pollShareD.caption()),
+                      100)
                 << "poll shown " << where(after);
         }
         ASSERT_LT(sim_.now() - lastStart_, kStallMs) << "no new game for a quarter of an hour, " << where(after);

@@ -14,14 +14,26 @@ TEST(SelectMode, FirstTwoCharactersUpperCasedAndAWindowIdForPreviewAndPassword) 
         const char* line;
         Mode mode;
     } cases[] = {
-        {"", Mode::Options},          {"/c", Mode::Options},        {"/c:1234", Mode::Options},
-        {"/C", Mode::Options},        {"/s", Mode::FullScreen},     {"/S", Mode::FullScreen},
-        {"/Sxyz", Mode::FullScreen},  {"/p 1234", Mode::Preview},   {"/P1234", Mode::Preview},
-        {"/a 5678", Mode::Password},  {" /s", Mode::Rejected},      {"/x", Mode::Rejected},
-        {"-s", Mode::Rejected},       {"/", Mode::Rejected},
+        {"", Mode::Options},
+        {"/c", Mode::Options},
+        {"/c:1234", Mode::Options},
+        {"/C", Mode::Options},
+        {"/s", Mode::FullScreen},
+        {"/S", Mode::FullScreen},
+        {"/Sxyz", Mode::FullScreen},
+        {"/p 1234", Mode::Preview},
+        {"/P1234", Mode::Preview},
+        {"/a 5678", Mode::Password},
+        {" /s", Mode::Rejected},
+        {"/x", Mode::Rejected},
+        {"-s", Mode::Rejected},
+        {"/", Mode::Rejected},
         // the preview and the password change need the window id that ends the line
-        {"/p", Mode::Rejected},       {"/a", Mode::Rejected},       {"/A 12ab", Mode::Rejected},
-        {"/P 2147483648", Mode::Rejected},                          {"/a00042", Mode::Password},
+        {"/p", Mode::Rejected},
+        {"/a", Mode::Rejected},
+        {"/A 12ab", Mode::Rejected},
+        {"/P 2147483648", Mode::Rejected},
+        {"/a00042", Mode::Password},
     };
     for (const auto& c : cases) EXPECT_EQ(selectMode(c.line), c.mode) << '"' << c.line << '"';
 }
@@ -31,8 +43,8 @@ TEST(CmdHwnd, TrailingDigitsAsSigned32BitNumber) {
         const char* text;
         std::optional<int32_t> id;
     } cases[] = {
-        {"/P 1234", 1234},       {"/P1234", 1234},         {"/P 00042", 42},          {"  77  ", 77},
-        {"2147483647", 2147483647}, {"/P", std::nullopt},  {"/P 12AB", std::nullopt}, {"/P 2147483648", std::nullopt},
+        {"/P 1234", 1234},          {"/P1234", 1234},     {"/P 00042", 42},          {"  77  ", 77},
+        {"2147483647", 2147483647}, {"/P", std::nullopt}, {"/P 12AB", std::nullopt}, {"/P 2147483648", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(cmdHwnd(c.text), c.id) << '"' << c.text << '"';

@@ -34,7 +34,10 @@ TEST(ChangedPixels, FindsEveryDifferingPixelInRunsAndBands) {
         {"placed away from the corner", {{3, 4}}, {10, 5}, QRegion(13, 9, 1, 1)},
         {"a gap of two joins the runs", {{2, 0}, {5, 0}}, {0, 0}, QRegion(2, 0, 4, 1)},
         {"a gap of three keeps them apart", {{2, 0}, {6, 0}}, {0, 0}, QRegion(2, 0, 1, 1) + QRegion(6, 0, 1, 1)},
-        {"equal rows make one rectangle", {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}}, {0, 0}, QRegion(1, 1, 2, 3)},
+        {"equal rows make one rectangle",
+         {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}},
+         {0, 0},
+         QRegion(1, 1, 2, 3)},
         {"either side of eight equal pixels", {{7, 2}, {16, 2}}, {0, 0}, QRegion(7, 2, 1, 1) + QRegion(16, 2, 1, 1)},
         {"the first and last pixels", {{0, 0}, {19, 9}}, {20, 10}, QRegion(20, 10, 1, 1) + QRegion(39, 19, 1, 1)},
     };

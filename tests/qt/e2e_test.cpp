@@ -71,8 +71,8 @@ void expectTheClockToTickAlone(const std::string& name, const std::vector<std::s
     TestRun run(name);
     Process qzr({QZR_BINARY, "/S"}, withEnv(run.env(x), extraEnv), run.err());
     auto dark = [](int r, int g, int b) { return r + g + b < 60; }; // the black bars of the question panel
-    ASSERT_TRUE(eventually([&] { return x.share(0, 0, kWidth, kHeight, dark) > 0.05 && x.share(64, 64, 192) > 0.4; },
-                           10s))
+    ASSERT_TRUE(
+        eventually([&] { return x.share(0, 0, kWidth, kHeight, dark) > 0.05 && x.share(64, 64, 192) > 0.4; }, 10s))
         << run.errText();
     // Screens 1.1 s apart for six seconds: at least one pair differs in the clock alone (the first pairs may
     // still see pictures arrive, a later one the first game start).
@@ -110,7 +110,8 @@ void expectALargeChangeWhole(const std::string& name, const std::vector<std::str
     TestRun run(name);
     Process qzr({QZR_BINARY, "/S"}, withEnv(run.env(x), extraEnv), run.err());
     unsigned long window = 0;
-    ASSERT_TRUE(eventually([&] { return (window = x.findWindow(kGameTitle)) != 0 && x.share(64, 64, 192) > 0.4; }, 10s));
+    ASSERT_TRUE(
+        eventually([&] { return (window = x.findWindow(kGameTitle)) != 0 && x.share(64, 64, 192) > 0.4; }, 10s));
     std::this_thread::sleep_for(6s); // the first game starts five seconds after load
     // Looks before and after the remap, and once more a little later: when the last two differ the game moved
     // meanwhile and the pair proves nothing; the first pair that it did not is compared (all but the clock).
@@ -184,17 +185,22 @@ TEST(EndToEnd, APersonChoosesAnAnswerAndLocksItIn) {
     ASSERT_TRUE(eventually([&] { return x.findWindow(kGameTitle) != 0 && x.share(64, 64, 192) > 0.4; }, 10s));
     // The first game starts five seconds after load and shows the lock label; then a person plays along.
     std::this_thread::sleep_for(5500ms);
-    auto barShare = [&](int i, bool (*test)(int, int, int)) { return x.share(kBars[i].x + 60, kBars[i].y + 15, 380, 30, test); };
+    auto barShare = [&](int i, bool (*test)(int, int, int)) {
+        return x.share(kBars[i].x + 60, kBars[i].y + 15, 380, 30, test);
+    };
     const double before = barShare(1, orange); // the orange answer text alone
-    x.click(300, 614);                          // answer bar B
-    EXPECT_TRUE(eventually([&] { return barShare(1, orange) > before + 0.1; }, 2s)) << before << " " << barShare(1, orange);
+    x.click(300, 614);                         // answer bar B
+    EXPECT_TRUE(eventually([&] { return barShare(1, orange) > before + 0.1; }, 2s))
+        << before << " " << barShare(1, orange);
     x.click(200, 244); // "Lock Kar Diya Jai"
     // Question 1 is revealed a second after the lock-in; then the right answer's bar blinks green.
-    bool blinked = eventually([&] {
-        for (int i = 0; i < 4; ++i)
-            if (barShare(i, green) > 0.15) return true;
-        return false;
-    }, 4s);
+    bool blinked = eventually(
+        [&] {
+            for (int i = 0; i < 4; ++i)
+                if (barShare(i, green) > 0.15) return true;
+            return false;
+        },
+        4s);
     if (!blinked) x.save(run.dir.string() + "/../qzr-e2e-lockin-failure.ppm");
     EXPECT_TRUE(blinked);
     x.pressKey("Escape");
@@ -214,10 +220,13 @@ TEST(EndToEnd, PreviewBecomesAChildFillingTheWindowAndEndsWithIt) {
     unsigned long child = 0;
     ASSERT_TRUE(eventually([&] { return (child = x.findWindow(kGameTitle, parent)) != 0; }, 10s)) << run.errText();
     XWindowAttributes a;
-    ASSERT_TRUE(eventually([&] {
-        XGetWindowAttributes(d, child, &a);
-        return a.map_state == IsViewable && a.width == 152 && a.height == 112;
-    }, 5s)) << a.width << "x" << a.height;
+    ASSERT_TRUE(eventually(
+        [&] {
+            XGetWindowAttributes(d, child, &a);
+            return a.map_state == IsViewable && a.width == 152 && a.height == 112;
+        },
+        5s))
+        << a.width << "x" << a.height;
     EXPECT_EQ(a.x, 0);
     EXPECT_EQ(a.y, 0);
 
@@ -255,7 +264,8 @@ TEST(EndToEnd, AnUnknownSwitchOrAMissingWindowIdShowsTheMessageUntilDismissed) {
     for (const char* line : {"/x", "/a", "/p"}) {
         TestRun run("unknown");
         Process qzr({QZR_BINARY, line}, run.env(x), run.err());
-        ASSERT_TRUE(eventually([&] { return x.findWindow("QZR Screen Saver") != 0; }, 10s)) << line << ": " << run.errText();
+        ASSERT_TRUE(eventually([&] { return x.findWindow("QZR Screen Saver") != 0; }, 10s))
+            << line << ": " << run.errText();
         EXPECT_TRUE(qzr.running()) << line; // modal: it waits for the person
         // Without a window manager the box takes the keyboard a moment after it appears: press until it goes.
         int status = -1;
@@ -286,12 +296,11 @@ TEST(EndToEnd, NoSwitchOpensTheOptionsDialogWhichEscapeClosesWithoutWriting) {
 
 TEST(EndToEnd, WithoutADisplayItSaysSoAndFails) {
     TestRun run("nodisplay");
-    Process qzr({QZR_BINARY, "/S"}, {"-DISPLAY", "-WAYLAND_DISPLAY", "-QT_QPA_PLATFORM", "XDG_CONFIG_HOME=" + run.dir.string()},
-                run.err());
+    Process qzr({QZR_BINARY, "/S"},
+                {"-DISPLAY", "-WAYLAND_DISPLAY", "-QT_QPA_PLATFORM", "XDG_CONFIG_HOME=" + run.dir.string()}, run.err());
     EXPECT_EQ(qzr.wait(5s), 1);
     EXPECT_NE(run.errText().find("no display"), std::string::npos) << run.errText();
 }
-
 
 // Odd things at the settings file's name and what each gets. Every one: the window appears at once and
 // plays with the defaults (Blue, where the file would say Black), a key ends it cleanly, and what lies
@@ -383,7 +392,8 @@ TEST_P(OddSettingsFile, StartsAtOnceWithTheDefaultsAndLeavesItAlone) {
         EXPECT_FALSE(fs::exists(run.dir / "not-yet.ini"));
     } else {
         EXPECT_EQ(lines, 0u) << err;
-        EXPECT_NE(run.settings().find("[Settings]\nLaunched=1\n"), std::string::npos) << run.settings(); // counted in it
+        EXPECT_NE(run.settings().find("[Settings]\nLaunched=1\n"), std::string::npos)
+            << run.settings(); // counted in it
     }
 }
 

@@ -144,8 +144,8 @@ TEST(Preview, AParentDestroyedDuringStartUpStillEndsIt) {
         XDestroyWindow(x.display(), parent);
         XSync(x.display(), False);
         const int status = qzr.wait(5s);
-        EXPECT_TRUE(status == 0 || status == 1) << "destroyed after " << delayMs << " ms: " << status << " "
-                                                << run.errText();
+        EXPECT_TRUE(status == 0 || status == 1)
+            << "destroyed after " << delayMs << " ms: " << status << " " << run.errText();
     }
 }
 

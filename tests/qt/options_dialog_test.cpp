@@ -67,19 +67,23 @@ TEST_F(OptionsDialogTest, EmptyStoreShowsTheDefaultsAndOkWritesThem) {
     EXPECT_TRUE(child<QRadioButton>("Option10")->isChecked());
     EXPECT_EQ(child<QRadioButton>("Option11")->text(), "Built-in and mine");
     EXPECT_EQ(child<QLabel>("Label3")->text(), "Game Completed : 0");
-    EXPECT_EQ(child<QCheckBox>("Check1")->toolTip(),
-              "QZR Like option should not be used if this option is unchecked");
+    EXPECT_EQ(child<QCheckBox>("Check1")->toolTip(), "QZR Like option should not be used if this option is unchecked");
     // Design places in twips, scaled by the screen's logical dots per inch.
     const double dpi = kit::logicalDpi();
-    EXPECT_EQ(child<QPushButton>("Command1")->geometry(), QRect(roundPixels(6480, dpi), roundPixels(360, dpi),
-                                                                roundPixels(2895, dpi), roundPixels(855, dpi)));
+    EXPECT_EQ(child<QPushButton>("Command1")->geometry(),
+              QRect(roundPixels(6480, dpi), roundPixels(360, dpi), roundPixels(2895, dpi), roundPixels(855, dpi)));
     EXPECT_EQ(dialog->size(), QSize(roundPixels(11175, dpi), roundPixels(7575, dpi)));
 
     click(child<QPushButton>("Command1"));
     settle();
     EXPECT_TRUE(dialog.isNull()) << "the dialog deletes itself when it closes";
-    for (auto [key, value] : {std::pair{"Option", "2"}, {"Background", "2"}, {"Lifelines", "2"},
-                              {"TextBlinking", "2"}, {"FontColor", "1"}, {"DateTime", "True"}, {"Questions", "1"}})
+    for (auto [key, value] : {std::pair{"Option", "2"},
+                              {"Background", "2"},
+                              {"Lifelines", "2"},
+                              {"TextBlinking", "2"},
+                              {"FontColor", "1"},
+                              {"DateTime", "True"},
+                              {"Questions", "1"}})
         EXPECT_EQ(store.get(key), value) << key;
 }
 
@@ -100,8 +104,13 @@ TEST_F(OptionsDialogTest, MouseChangesAreWrittenByOk) {
         << "the questions are a group of their own";
     EXPECT_EQ(store.writes, 0);
     click(child<QPushButton>("Command1"));
-    for (auto [key, value] : {std::pair{"Option", "1"}, {"Background", "3"}, {"Lifelines", "1"},
-                              {"TextBlinking", "1"}, {"FontColor", "2"}, {"DateTime", "False"}, {"Questions", "3"}})
+    for (auto [key, value] : {std::pair{"Option", "1"},
+                              {"Background", "3"},
+                              {"Lifelines", "1"},
+                              {"TextBlinking", "1"},
+                              {"FontColor", "2"},
+                              {"DateTime", "False"},
+                              {"Questions", "3"}})
         EXPECT_EQ(store.get(key), value) << key;
 }
 
@@ -168,12 +177,9 @@ TEST(OptionsDialogFocus, TabAndBacktabEnterEveryGroupAtItsSelectedButton) {
         const char* selected;
         const char* after;
     } cases[] = {
-        {"FontColor", "2", "Command8", "Option8", "Option4"},
-        {"FontColor", "3", "Command8", "Option9", "Option4"},
-        {"Option", "1", "Option7", "Option5", "Option10"},
-        {"Option", "3", "Option7", "Option3", "Option10"},
-        {"Questions", "3", "Option4", "Option12", "Option2"},
-        {"Background", "3", "Option10", "Option6", "Command1"},
+        {"FontColor", "2", "Command8", "Option8", "Option4"}, {"FontColor", "3", "Command8", "Option9", "Option4"},
+        {"Option", "1", "Option7", "Option5", "Option10"},    {"Option", "3", "Option7", "Option3", "Option10"},
+        {"Questions", "3", "Option4", "Option12", "Option2"}, {"Background", "3", "Option10", "Option6", "Command1"},
     };
     for (const auto& c : cases) {
         MemorySettingsStore store;

@@ -38,10 +38,10 @@ TEST(PictureBands, RepaintingAnyPartGivesThePixelsOfTheFirstDrawing) {
         const char* name;
         QRect box;
     } cases[] = {
-        {"ImgBlue", {13, 40, 441, 43}},      // an answer bar, its edge rows in bands of their own
-        {"Imageblue", {0, 100, 600, 77}},    // the question bar, across the whole window
-        {"Image6", {71, 3, 330, 211}},       // the host, many bands
-        {"bcrore", {500, 300, 91, 57}},      // the logo, a band and a bit
+        {"ImgBlue", {13, 40, 441, 43}},       // an answer bar, its edge rows in bands of their own
+        {"Imageblue", {0, 100, 600, 77}},     // the question bar, across the whole window
+        {"Image6", {71, 3, 330, 211}},        // the host, many bands
+        {"bcrore", {500, 300, 91, 57}},       // the logo, a band and a bit
         {"Image15(4)", {150, 120, 357, 201}}, // a celebration frame
         {"Imageblue", {0, 200, 3840, 170}},   // the question bar across a 4K window: drawn a few rows at a time
     };
@@ -215,16 +215,16 @@ TEST(FirstPictures, APictureArrivesBandByBandAndARepaintMeanwhileDrawsOnlyTheArr
     };
     std::vector<Arrival> arrived;
     std::unique_ptr<FirstPictures> first;
-    first = std::make_unique<FirstPictures>([&](const QString& name, QSize size, int index, QImage band,
-                                                const QRect& area) {
-        EXPECT_EQ(name, "ImgBlue");
-        EXPECT_EQ(size, box.size());
-        EXPECT_EQ(band, PictureBands::make(name, size, index)) << "band " << index;
-        QPainter p(&canvas);
-        p.setClipRect(canvas.rect());
-        const bool nothing = first->draw(p, bar, box);
-        arrived.push_back({index, area, nothing ? QRect() : p.clipBoundingRect().toAlignedRect()});
-    });
+    first = std::make_unique<FirstPictures>(
+        [&](const QString& name, QSize size, int index, QImage band, const QRect& area) {
+            EXPECT_EQ(name, "ImgBlue");
+            EXPECT_EQ(size, box.size());
+            EXPECT_EQ(band, PictureBands::make(name, size, index)) << "band " << index;
+            QPainter p(&canvas);
+            p.setClipRect(canvas.rect());
+            const bool nothing = first->draw(p, bar, box);
+            arrived.push_back({index, area, nothing ? QRect() : p.clipBoundingRect().toAlignedRect()});
+        });
     {
         QPainter p(&canvas);
         first->collect();

@@ -19,9 +19,8 @@ TEST(QuestionPack, AHindiQuestionOnTheRealScreen) {
     ASSERT_TRUE(x.ok());
     TestRun run("pack");
     fs::create_directories(run.dir / "data/qzr/questions");
-    std::ofstream(run.dir / "data/qzr/questions/hindi.csv")
-        << "level,question,a,b,c,d,correct\n"
-           "1,भारत का राष्ट्रीय पक्षी कौन सा है?,मोर,तोता,कबूतर,मैना,A\n";
+    std::ofstream(run.dir / "data/qzr/questions/hindi.csv") << "level,question,a,b,c,d,correct\n"
+                                                               "1,भारत का राष्ट्रीय पक्षी कौन सा है?,मोर,तोता,कबूतर,मैना,A\n";
     std::ofstream(run.dir / "Parvenko.ini") << "[Settings]\nQuestions=3\n";
     std::vector<std::string> env = run.env(x);
     env.push_back("XDG_DATA_HOME=" + (run.dir / "data").string());

@@ -52,18 +52,31 @@ TEST(SystemClock, TheTimeOfDayLeavesOutOnlyTheTimeZone) {
         const char* longFormat;
         const char* shown;
     } formats[] = {
-        {"HH:mm:ss", "HH:mm:ss"},         {"h:mm:ss AP", "h:mm:ss AP"},       {"hh:mm:ss ap", "hh:mm:ss ap"},
-        {"H.mm.ss", "H.mm.ss"},           {"AP h:mm:ss", "AP h:mm:ss"},       {"h:m:s", "h:m:s"},
-        {"HH:mm", "HH:mm"},               {"h:mm:ss 'Uhr'", "h:mm:ss 'Uhr'"}, {"HH'h'mm", "HH'h'mm"},
-        {"h:mm:ss A", "h:mm:ss A"},       {"hhh:mm", "hhh:mm"},               {"h:mm:ss Ap", "h:mm:ss Ap"},
-        {"HH:mm:ss.zzz", "HH:mm:ss.zzz"}, {"H:mm:ss t", "H:mm:ss"},           {"h:mm:ss AP t", "h:mm:ss AP"},
-        {"t HH:mm:ss", "HH:mm:ss"},       {"H:mm:ss tttt", "H:mm:ss"},        {" HH:mm:ss t ", "HH:mm:ss"},
+        {"HH:mm:ss", "HH:mm:ss"},
+        {"h:mm:ss AP", "h:mm:ss AP"},
+        {"hh:mm:ss ap", "hh:mm:ss ap"},
+        {"H.mm.ss", "H.mm.ss"},
+        {"AP h:mm:ss", "AP h:mm:ss"},
+        {"h:m:s", "h:m:s"},
+        {"HH:mm", "HH:mm"},
+        {"h:mm:ss 'Uhr'", "h:mm:ss 'Uhr'"},
+        {"HH'h'mm", "HH'h'mm"},
+        {"h:mm:ss A", "h:mm:ss A"},
+        {"hhh:mm", "hhh:mm"},
+        {"h:mm:ss Ap", "h:mm:ss Ap"},
+        {"HH:mm:ss.zzz", "HH:mm:ss.zzz"},
+        {"H:mm:ss t", "H:mm:ss"},
+        {"h:mm:ss AP t", "h:mm:ss AP"},
+        {"t HH:mm:ss", "HH:mm:ss"},
+        {"H:mm:ss tttt", "H:mm:ss"},
+        {" HH:mm:ss t ", "HH:mm:ss"},
     };
     for (const auto& f : formats)
         EXPECT_EQ(withoutTimeZone(QString::fromLatin1(f.longFormat)).toStdString(), f.shown) << f.longFormat;
 
     // Every locale's own long format, at any time of day: no zone, no stray or doubled space, the minutes there.
-    const QTime times[] = {{0, 0, 0}, {0, 5, 9}, {9, 59, 59}, {11, 59, 59}, {12, 0, 0}, {12, 30, 5}, {13, 5, 9}, {23, 59, 59}};
+    const QTime times[] = {{0, 0, 0},  {0, 5, 9},   {9, 59, 59}, {11, 59, 59},
+                           {12, 0, 0}, {12, 30, 5}, {13, 5, 9},  {23, 59, 59}};
     for (const char* name : {"C", "en_US", "en_GB", "de_DE", "fr_FR", "ja_JP", "ko_KR", "zh_CN", "ar_EG", "hi_IN"}) {
         const QString shown = withoutTimeZone(QLocale(QString::fromLatin1(name)).timeFormat(QLocale::LongFormat));
         EXPECT_FALSE(shown.contains(QLatin1Char('t'))) << name << ": " << shown.toStdString();
@@ -88,10 +101,8 @@ TEST(SystemClock, ANewTimeZoneShowsFromTheNextSecond) {
     const std::time_t start = std::time(nullptr);
     while (std::time(nullptr) == start) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const double east = clock.secondsSinceMidnight();
-    if (saved)
-        setenv("TZ", saved->c_str(), 1);
-    else
-        unsetenv("TZ");
+    if (saved) setenv("TZ", saved->c_str(), 1);
+    else unsetenv("TZ");
     tzset();
     const double ahead = std::fmod(east - utc + 86400, 86400);
     EXPECT_NEAR(ahead, 5 * 3600, 2.5) << "utc " << utc << ", five hours east " << east;

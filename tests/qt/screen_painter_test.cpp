@@ -89,8 +89,8 @@ TEST(ScreenPainter, ALineIsDrawnWhenItsLettersStandInTheBoxAndLeftOutWhenTheyWou
 
     const struct {
         const char* what;
-        double heightPx;  // of the box
-        bool secondLine;  // drawn
+        double heightPx; // of the box
+        bool secondLine; // drawn
     } cases[] = {
         {"half the second line's letters fit", lineHeight + ascent / 2, false},
         {"the second line stands to its baseline", lineHeight + ascent + 1, true},
@@ -116,12 +116,14 @@ TEST(ScreenPainter, RepaintingAChangesAreaGivesTheSamePictureAsRepaintingEveryth
         bool exact; // the area is exactly the label's box
     } cases[] = {
         {"a long caption made short", [](Control& l, Control&, Control&) { l.setCaption("Rs. 1 crore"); }, true},
-        {"a short caption made long", [](Control& l, Control&, Control&) {
+        {"a short caption made long",
+         [](Control& l, Control&, Control&) {
              l.setCaption("Rs. 1 crore");
              l.setCaption(std::string(kLong) + " " + kLong);
-         }, true},
-        {"a word wider than the box", [](Control& l, Control&, Control&) { l.setCaption("Chattopadhyaychattopadhyay"); },
+         },
          true},
+        {"a word wider than the box",
+         [](Control& l, Control&, Control&) { l.setCaption("Chattopadhyaychattopadhyay"); }, true},
         {"a label moved", [](Control& l, Control&, Control&) { l.setLeft(l.bounds().left + 700); }, false},
         {"a label's font grown", [](Control& l, Control&, Control&) { l.setFontSize(24); }, true},
         {"a label hidden", [](Control& l, Control&, Control&) { l.setVisible(false); }, true},
@@ -147,9 +149,7 @@ TEST(ScreenPainter, RepaintingAChangesAreaGivesTheSamePictureAsRepaintingEveryth
         c.change(l, shape, button);
         w.onChange = nullptr;
         EXPECT_EQ(paint(w, &before, dirty), paint(w)) << c.what;
-        if (c.exact) {
-            EXPECT_EQ(dirty, QRegion(pixelBox(l))) << c.what << ": no more than the box";
-        }
+        if (c.exact) { EXPECT_EQ(dirty, QRegion(pixelBox(l))) << c.what << ": no more than the box"; }
     }
 }
 
@@ -161,7 +161,8 @@ TEST(ScreenPainter, APainterThatPaintedBeforeAChangePaintsWhatANewOneDoes) {
         std::function<void(Control& l, Control& button)> change;
     } cases[] = {
         {"a label's caption", [](Control& l, Control&) { l.setCaption("Rs. 1 crore"); }},
-        {"a label's caption changed in one letter", [](Control& l, Control&) {
+        {"a label's caption changed in one letter",
+         [](Control& l, Control&) {
              std::string caption = kLong;
              caption[0] = 'W';
              l.setCaption(caption);
@@ -170,7 +171,10 @@ TEST(ScreenPainter, APainterThatPaintedBeforeAChangePaintsWhatANewOneDoes) {
         {"a label narrowed: other line breaks", [](Control& l, Control&) { l.setWidth(l.bounds().width - 450); }},
         {"a label lowered: another line fits", [](Control& l, Control&) { l.setHeight(l.bounds().height + 360); }},
         {"a label moved, its size kept", [](Control& l, Control&) { l.setTop(l.bounds().top + 200); }},
-        {"a label's text made dark: no shadow", [](Control& l, Control&) { l.setForeColor({0, 0, 64}); }},
+        {"a label's text made dark: no shadow",
+         [](Control& l, Control&) {
+             l.setForeColor({0, 0, 64});
+         }},
         {"a button's caption", [](Control&, Control& b) { b.setCaption("Cancel"); }},
         {"a button's font", [](Control&, Control& b) { b.setFontSize(12); }},
         {"a button widened", [](Control&, Control& b) { b.setWidth(b.bounds().width + 300); }},
@@ -200,7 +204,7 @@ TEST(ScreenPainter, APainterThatPaintedBeforeAChangePaintsWhatANewOneDoes) {
 // The game's painter, kept from change to change, names only where a label's new caption draws other glyphs
 // than the last one drawn; repainting just that, wake after wake, gives what painting everything afresh gives.
 TEST(ScreenPainter, ACaptionsChangeRepaintsWhereItsGlyphsDiffer) {
-    using Step = std::function<void(Control& l)>;
+    using Step = std::function<void(Control & l)>;
     auto caption = [](std::string text) { return Step([text](Control& l) { l.setCaption(text); }); };
     const struct {
         const char* what;
@@ -209,24 +213,34 @@ TEST(ScreenPainter, ACaptionsChangeRepaintsWhereItsGlyphsDiffer) {
         bool overPicture = false;
         bool narrow = false; // the last wake repaints less than half the label's width
     } cases[] = {
-        {"a clock's ticks", "13/12/2026  17:02:58",
-         {caption("13/12/2026  17:02:59"), caption("13/12/2026  17:03:00"), caption("13/12/2026  17:03:01")}, false,
+        {"a clock's ticks",
+         "13/12/2026  17:02:58",
+         {caption("13/12/2026  17:02:59"), caption("13/12/2026  17:03:00"), caption("13/12/2026  17:03:01")},
+         false,
          true},
         {"a number that grows a digit", "9", {caption("10"), caption("100"), caption("99")}},
         {"to nothing and back", "Rs. 1 crore", {caption(""), caption("Rs. 1 crore"), caption("Rs. 2 crore")}},
-        {"two captions in one wake", "Question 1 of 15",
-         {[](Control& l) {
+        {"two captions in one wake", "Question 1 of 15", {[](Control& l) {
              l.setCaption("Question 2 of 15");
              l.setCaption("Question 3 of 16");
          }}},
-        {"a wrapped caption whose lines break elsewhere", kLong,
+        {"a wrapped caption whose lines break elsewhere",
+         kLong,
          {caption(std::string("Once ") + kLong), caption(std::string("Once ") + kLong + " Twice.")}},
-        {"hidden, changed, shown", "Rs. 1 crore",
+        {"hidden, changed, shown",
+         "Rs. 1 crore",
          {[](Control& l) { l.setVisible(false); }, caption("Rs. 5 crore"), [](Control& l) { l.setVisible(true); },
           caption("Rs. 7 crore")}},
         {"over a picture", "17:02:58", {caption("17:02:59"), caption("17:03:00")}, true, true},
-        {"another script", "\u0928\u092E\u0938\u094D\u0924\u0947 1", {caption("\u0928\u092E\u0938\u094D\u0924\u0947 2")}},
-        {"dark text, without a shadow", "Lock 1", {[](Control& l) { l.setForeColor({0, 0, 64}); }, caption("Lock 2")}},
+        {"another script",
+         "\u0928\u092E\u0938\u094D\u0924\u0947 1",
+         {caption("\u0928\u092E\u0938\u094D\u0924\u0947 2")}},
+        {"dark text, without a shadow",
+         "Lock 1",
+         {[](Control& l) {
+              l.setForeColor({0, 0, 64});
+          },
+          caption("Lock 2")}},
     };
     for (const auto& c : cases) {
         Window w;
@@ -247,7 +261,8 @@ TEST(ScreenPainter, ACaptionsChangeRepaintsWhereItsGlyphsDiffer) {
             kept.paint(p, dirty, shown.rect());
             p.end();
             EXPECT_EQ(shown, paint(w)) << c.what << ", wake " << i + 1;
-            EXPECT_TRUE((dirty - QRegion(pixelBox(l))).isEmpty()) << c.what << ", wake " << i + 1 << ": no more than the box";
+            EXPECT_TRUE((dirty - QRegion(pixelBox(l))).isEmpty())
+                << c.what << ", wake " << i + 1 << ": no more than the box";
         }
         w.onChange = nullptr;
         if (c.narrow) {
@@ -263,7 +278,8 @@ TEST(ScreenPainter, ChangesThatShowNowhereRepaintNothing) {
     Window w;
     Control& bar = w.add("bar", Kind::Image, {150, 150, 2600, 900}).pic("ImgBlue");
     Control& l = w.label({300, 300, 1830, 735}, kLong);
-    Control& button = w.add("button", Kind::Button, {2100, 1050, 675, 375}).init("OK", true).font("MS Sans Serif", 8.25, true);
+    Control& button =
+        w.add("button", Kind::Button, {2100, 1050, 675, 375}).init("OK", true).font("MS Sans Serif", 8.25, true);
     Control& hidden = w.label({300, 1100, 1500, 300}, "Rs. 1 crore");
     Control& hiddenBar = w.add("bar2", Kind::Image, {1800, 150, 1000, 600}).pic("ImgBlue");
     hidden.setVisible(false);

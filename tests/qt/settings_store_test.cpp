@@ -55,9 +55,9 @@ TEST(IniSettingsStore, EveryKeyRoundTripsThroughTheFileInTheConfigFolder) {
     configHome();
     IniSettingsStore store;
     const std::pair<settings::Key, const char*> values[] = {
-        {settings::Option, "3"},     {settings::Background, "1"},  {settings::Lifelines, "1"},
-        {settings::TextBlinking, "1"}, {settings::FontColor, "2"}, {settings::DateTime, "False"},
-        {settings::Launched, "12"},  {settings::GameStarted, "40"}, {settings::GameCompleted, "1000"}};
+        {settings::Option, "3"},       {settings::Background, "1"},   {settings::Lifelines, "1"},
+        {settings::TextBlinking, "1"}, {settings::FontColor, "2"},    {settings::DateTime, "False"},
+        {settings::Launched, "12"},    {settings::GameStarted, "40"}, {settings::GameCompleted, "1000"}};
     for (const auto& [key, text] : values) settings::write(store, key, text);
     EXPECT_EQ(IniSettingsStore::fileOf("Parvenko"), (configHome() / "Parvenko.ini").string());
     IniSettingsStore fresh; // a new reader sees what is on disk
@@ -118,7 +118,8 @@ TEST(IniSettingsStore, AFileOfAnEarlierVersionReadsAndOnlyTheChangedKeyIsRewritt
     Folder f;
     // As QSettings wrote it, with a count from the time round numbers came out as 1e+05.
     const std::string other = "[Other]\nList=\"a, b\"\nPath=@Invalid()\n";
-    writeText(f.ini(), "[Settings]\nBackground=1\nDateTime=False\nGameStarted=40\nLaunched=1e+05\nOption=3\n\n" + other);
+    writeText(f.ini(),
+              "[Settings]\nBackground=1\nDateTime=False\nGameStarted=40\nLaunched=1e+05\nOption=3\n\n" + other);
     IniSettingsStore store(f.notices);
     EXPECT_EQ(settings::read(store, settings::Background), "1");
     EXPECT_EQ(settings::read(store, settings::DateTime), "False");
@@ -134,9 +135,9 @@ TEST(IniSettingsStore, FilesOfEveryEarlierVersionReadAndKeepTheirOtherLines) {
     const struct {
         const char* name;
         std::string before;
-        const char* option;  // as read, or the default
+        const char* option; // as read, or the default
         const char* dateTime;
-        int64_t launched;    // after the count
+        int64_t launched; // after the count
         std::string after;
     } cases[] = {
         {"QSettings with its [General] section", "[General]\nLoose=1\n\n[Settings]\nLaunched=4\nOption=3\n", "3",
@@ -174,7 +175,8 @@ TEST(IniSettingsStore, ANewFileIsPrivateAndARewriteKeepsTheOwnersPermissions) {
     EXPECT_EQ(fs::status(f.ini()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     fs::permissions(f.ini(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     settings::write(store, settings::Option, "3");
-    EXPECT_EQ(fs::status(f.ini()).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(f.ini()).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(settings::read(store, settings::Option), "3");
 }
 
@@ -198,7 +200,7 @@ std::string snapshot(const fs::path& p) {
 // Something at the settings name that is not a small regular file the program may read.
 struct OddFile {
     const char* name;
-    const char* said; // in the one line on standard error
+    const char* said;                              // in the one line on standard error
     std::function<bool(const fs::path& ini)> make; // false when this machine cannot make it
 };
 
@@ -264,7 +266,8 @@ TEST(IniSettingsStore, AFileUpToTheLimitIsReadAndOneByteMoreIsNot) {
     for (const off_t extra : {0, 1}) {
         Folder f;
         std::string text = kThree;
-        while (static_cast<off_t>(text.size()) < IniSettingsStore::kLargestFile - 80) text += ";" + std::string(78, 'x') + "\n";
+        while (static_cast<off_t>(text.size()) < IniSettingsStore::kLargestFile - 80)
+            text += ";" + std::string(78, 'x') + "\n";
         text += std::string(IniSettingsStore::kLargestFile + extra - text.size() - 1, ';') + "\n";
         writeText(f.ini(), text);
         IniSettingsStore store(f.notices);
@@ -305,7 +308,8 @@ TEST(IniSettingsStore, AWriteThatFailsIsToldOnceAndReadingGoesOn) {
         EXPECT_EQ(settings::counter(store, settings::Launched), 7);
         EXPECT_EQ(f.lines(), 1) << f.said.str();
         EXPECT_NE(f.said.str().find("cannot save the settings to " + f.ini().string() + " (" + c.said + ")"),
-                  std::string::npos) << f.said.str();
+                  std::string::npos)
+            << f.said.str();
     }
 }
 

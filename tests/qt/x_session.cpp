@@ -70,8 +70,9 @@ XServer::XServer(int width, int height) {
                    static_cast<char*>(nullptr));
             _exit(127);
         }
-        eventually([&] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr || waitpid(pid_, nullptr, WNOHANG) != 0; },
-                   std::chrono::seconds(10));
+        eventually(
+            [&] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr || waitpid(pid_, nullptr, WNOHANG) != 0; },
+            std::chrono::seconds(10));
         if (!display_) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
@@ -145,7 +146,9 @@ void XServer::save(const std::string& path) const {
     for (int y = 0; y < a.height; ++y)
         for (int x = 0; x < a.width; ++x) {
             unsigned long p = XGetPixel(img, x, y);
-            out.put(static_cast<char>((p >> 16) & 0xff)).put(static_cast<char>((p >> 8) & 0xff)).put(static_cast<char>(p & 0xff));
+            out.put(static_cast<char>((p >> 16) & 0xff))
+                .put(static_cast<char>((p >> 8) & 0xff))
+                .put(static_cast<char>(p & 0xff));
         }
     XDestroyImage(img);
 }

@@ -26,7 +26,8 @@ std::string record(int i) {
     switch (i % 3) {
     case 0: return level + ",Question number " + n + " asks which of these is right?,Alpha,Beta,Gamma,Delta,B\r\n";
     case 1:
-        return level + ",\"Question " + n + ", with a comma and \"\"quotes\"\", asks what?\",\"One, two\",Three,Four,Five,c\r\n";
+        return level + ",\"Question " + n +
+               ", with a comma and \"\"quotes\"\", asks what?\",\"One, two\",Three,Four,Five,c\r\n";
     default: return level + ",प्रश्न " + n + ": भारत की राजधानी क्या है?,मुंबई,नई दिल्ली,कोलकाता,चेन्नई,B\r\n";
     }
 }
@@ -118,8 +119,7 @@ int main(int argc, char** argv) {
     }
     std::sort(wall.begin(), wall.end());
     std::sort(cpu.begin(), cpu.end());
-    std::printf("%d records, %.1f MiB, %d runs, %d problems\n", records,
-                bytes / (1 << 20), runs, problems);
+    std::printf("%d records, %.1f MiB, %d runs, %d problems\n", records, bytes / (1 << 20), runs, problems);
     std::printf("wall clock: best %.1f ms, median %.1f ms\n", wall.front(), wall[wall.size() / 2]);
     std::printf("processor:  best %.1f ms, median %.1f ms\n", cpu.front(), cpu[cpu.size() / 2]);
     fs::remove_all(root);

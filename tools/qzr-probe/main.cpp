@@ -108,8 +108,8 @@ void report(const ScreenWatch& w, const ProcSample& a, const ProcSample& b, cons
     std::printf("map_ms=%.1f frame_ms=%.1f cpu_pct=%.4f switches_s=%.3f voluntary_s=%.3f hwm_kb=%ld rss_kb=%ld "
                 "damaged_px_s=%.0f changed_px_s=%.0f threads=%d switches_from=%s\n",
                 ms(w.firstMap), ms(w.firstFrame), 100 * (b.cpuSeconds - a.cpuSeconds) / seconds,
-                double(counted.value_or(switches.all())) / seconds, double(switches.voluntary()) / seconds,
-                b.peakRssKb, b.rssKb, w.damagedPixels / seconds, w.changedPixels / seconds, b.threads(),
+                double(counted.value_or(switches.all())) / seconds, double(switches.voluntary()) / seconds, b.peakRssKb,
+                b.rssKb, w.damagedPixels / seconds, w.changedPixels / seconds, b.threads(),
                 counted ? "kernel" : "proc");
 }
 
@@ -118,7 +118,7 @@ int measure(Display* d, const Options& o) {
     ScreenWatch watch(d);
     if (!watch.ok()) return std::fputs("qzr-probe: the X server has no DAMAGE extension\n", stderr), 1;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> log(o.rects.empty() ? nullptr : std::fopen(o.rects.c_str(), "w"),
-                                                          std::fclose);
+                                                        std::fclose);
     watch.rectLog = log.get();
     Window host = 0;
     if (o.embedWidth > 0) {

@@ -9,9 +9,9 @@ namespace qzr::probe {
 
 struct ProcSample {
     bool ok = false;
-    double cpuSeconds = 0;        // user + system time of the whole process
-    long peakRssKb = 0;           // VmHWM
-    long rssKb = 0;               // VmRSS
+    double cpuSeconds = 0;                            // user + system time of the whole process
+    long peakRssKb = 0;                               // VmHWM
+    long rssKb = 0;                                   // VmRSS
     std::map<pid_t, std::pair<long, long>> perThread; // voluntary and involuntary switches by thread id
     int threads() const { return int(perThread.size()); }
 };

@@ -13,9 +13,7 @@
 namespace qzr::sim {
 
 namespace {
-std::string color(Color c) {
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-}
+std::string color(Color c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 
 } // namespace
 
@@ -136,11 +134,16 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::string& 
 }
 
 Simulation::Simulation(const Options& options, std::ostream* trace)
-    : clock([this] { return now(); }), random(options.seed, [this] { return now(); }),
-      options_(options), trace_(trace) {
+    : clock([this] { return now(); }), random(options.seed, [this] { return now(); }), options_(options),
+      trace_(trace) {
     for (auto& [k, v] : options.sets) store.set(k, v);
-    const Services services{store, random, clock, windows, Screen{options.width, options.height, 96},
-                            options.programFolder, "/usr/local/bin",
+    const Services services{store,
+                            random,
+                            clock,
+                            windows,
+                            Screen{options.width, options.height, 96},
+                            options.programFolder,
+                            "/usr/local/bin",
                             [](const std::string& line) { std::cerr << line << '\n'; }};
     windows.windows[kPreviewWindow] = {options.width / 10, options.height / 8};
     GameScreen::Watcher watcher;
@@ -204,7 +207,8 @@ void Simulation::dump(std::ostream& out) {
                        Prop::Left, Prop::Top, Prop::Width, Prop::Height, Prop::FontSize})
             out << c->name() << '.' << propName(p) << '=' << value(*c, p) << '\n';
     for (const Timer* t : f.timers())
-        out << t->name() << ".enabled=" << (t->enabled() ? 1 : 0) << '\n' << t->name() << ".interval=" << t->interval() << '\n';
+        out << t->name() << ".enabled=" << (t->enabled() ? 1 : 0) << '\n'
+            << t->name() << ".interval=" << t->interval() << '\n';
     auto v = [&out](const char* name, const auto& x) { out << "frmSrc." << name << '=' << x << '\n'; };
     v("isPreview", f.isPreview ? 1 : 0);
     v("curLevel", f.game.curLevel);
