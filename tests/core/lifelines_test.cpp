@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "autoplay/decision.h"
+#include "board_under_test.h"
 #include "fixture.h"
 #include "lifelines/audience_poll.h"
 #include "lifelines/fifty_fifty.h"
@@ -26,15 +27,16 @@ namespace {
 constexpr Screen kSmall{1024, 768, 96};
 constexpr Screen kLarge{1920, 1080, 96};
 
-// A loaded game screen on a chosen screen, lifelines on, with a question shown by hand.
-struct Stage : test::Board {
+// A loaded board of its own on a chosen screen, lifelines on, with a question shown by hand: the lifeline
+// handlers run on it directly.
+struct Stage : test::BoardUnderTest {
     explicit Stage(Screen screen = kSmall, const std::string& theme = "2", bool preview = false,
                    RandomSource* source = nullptr)
-        : Board({{"Lifelines", "1"}, {"Background", theme}}, preview, screen, source) {}
+        : BoardUnderTest({{"Lifelines", "1"}, {"Background", theme}}, preview, screen, source) {}
 
     // The board as it stands when a question is on screen: all answers offered, all lifelines available.
     void showQuestion(const std::string& correct, int level = 1) {
-        GameBoard& g = f();
+        GameBoard& g = f;
         g.game.curLevel = static_cast<int16_t>(level);
         g.correctLetter.setCaption(correct);
         for (int i = 0; i < 4; ++i) {
@@ -53,10 +55,10 @@ struct Stage : test::Board {
     void remove(const std::string& letters) {
         for (char c : letters) {
             const int i = c - 'A';
-            f().bar(i).setEnabled(false);
-            f().letter(i).setVisible(false);
-            f().answerTexts[i].setVisible(false);
-            f().game.removedByFiftyFifty[i] = true;
+            f.bar(i).setEnabled(false);
+            f.letter(i).setVisible(false);
+            f.answerTexts[i].setVisible(false);
+            f.game.removedByFiftyFifty[i] = true;
         }
     }
 
@@ -120,7 +122,7 @@ TEST(LifelinesFiftyFifty, KeepsCorrectAndTheDrawnWrongAnswer) {
         for (double d : c.draws) s.random.push({d});
         s.random.fallback = 0.77; // a draw beyond the script would show in the result
         s.click("Image9");
-        GameBoard& f = s.f();
+        GameBoard& f = s.f;
         EXPECT_EQ(offered(f), c.offeredAfter);
         EXPECT_EQ(s.random.draws, c.drawsUsed);
         EXPECT_EQ(s.random.reseeds, 0);
@@ -146,8 +148,8 @@ TEST(LifelinesFiftyFifty, EachWrongAnswerIsKeptEquallyOften) {
         std::map<std::string, int> kept;
         while (!s.random.script.empty()) {
             s.showQuestion(correct);
-            useFiftyFifty(s.f());
-            const std::string left = offered(s.f());
+            useFiftyFifty(s.f);
+            const std::string left = offered(s.f);
             ASSERT_EQ(left.size(), 2u);
             ASSERT_NE(left.find(correct), std::string::npos) << "correct answer removed";
             for (char c : left)
@@ -171,7 +173,7 @@ TEST(LifelinesFiftyFifty, UsedPicturesFollowTheTheme) {
         s.click("Image9");
         s.click("Image10");
         s.click("Image11");
-        GameBoard& f = s.f();
+        GameBoard& f = s.f;
         EXPECT_EQ(f.fiftyFiftyIcon.picture(), used[0]);
         EXPECT_EQ(f.phoneFriendIcon.picture(), used[1]);
         EXPECT_EQ(f.audiencePollIcon.picture(), used[2]);
@@ -201,7 +203,7 @@ TEST(LifelinesHover, IconGrowsToTheEnlargedBoxAndKeepsIt) {
         SCOPED_TRACE(c.icon + " on " + std::to_string(c.screen.widthPx));
         Stage s(c.screen);
         s.showQuestion("A");
-        Control& icon = *s.f().find(c.icon);
+        Control& icon = *s.f.find(c.icon);
         const Bounds before = icon.bounds();
         s.hover(c.icon);
         EXPECT_EQ(icon.bounds(), c.box);
@@ -217,10 +219,10 @@ TEST(LifelinesHover, IconGrowsToTheEnlargedBoxAndKeepsIt) {
 TEST(LifelinesHover, OnlyTheIconUnderThePointerGrows) {
     Stage s;
     s.showQuestion("A");
-    const Bounds phone = s.f().phoneFriendIcon.bounds(), poll = s.f().audiencePollIcon.bounds();
+    const Bounds phone = s.f.phoneFriendIcon.bounds(), poll = s.f.audiencePollIcon.bounds();
     s.hover("Image9");
-    EXPECT_EQ(s.f().phoneFriendIcon.bounds(), phone);
-    EXPECT_EQ(s.f().audiencePollIcon.bounds(), poll);
+    EXPECT_EQ(s.f.phoneFriendIcon.bounds(), phone);
+    EXPECT_EQ(s.f.audiencePollIcon.bounds(), poll);
 }
 
 // The preview window shows the screen a tenth wide and an eighth high; the box shrinks with it.
@@ -228,7 +230,7 @@ TEST(LifelinesHover, PreviewBoxShrinksLikeTheScaledScreen) {
     Stage s(kSmall, "2", true);
     s.showQuestion("A");
     s.hover("Image9");
-    EXPECT_EQ(s.f().fiftyFiftyIcon.bounds(), (Bounds{1147, 83.75, 140.5, 96.875}));
+    EXPECT_EQ(s.f.fiftyFiftyIcon.bounds(), (Bounds{1147, 83.75, 140.5, 96.875}));
 }
 
 // ---------------------------------------------------------------- the poll
@@ -256,7 +258,7 @@ TEST(LifelinesPoll, BiasFavoursTheCorrectAnswerByLevel) {
         Stage s;
         s.showQuestion(c.correct, c.level);
         scriptPoll(s.random, c.votes, biasFor(c.k, c.level));
-        EXPECT_EQ(pollAudience(s.f()).shares, c.after);
+        EXPECT_EQ(pollAudience(s.f).shares, c.after);
         EXPECT_EQ(s.random.draws, 101);
         EXPECT_EQ(s.random.reseeds, 0);
     }
@@ -266,7 +268,7 @@ TEST(LifelinesPoll, NoCorrectLetterMeansNoBiasAndNoBiasDraw) {
     Stage s;
     s.showQuestion("");
     scriptPoll(s.random, {10, 20, 30, 40}, 0.999);
-    EXPECT_EQ(pollAudience(s.f()).shares, (std::array<int, 4>{10, 20, 30, 40}));
+    EXPECT_EQ(pollAudience(s.f).shares, (std::array<int, 4>{10, 20, 30, 40}));
     EXPECT_EQ(s.random.draws, 100);
 }
 
@@ -299,7 +301,7 @@ TEST(LifelinesPoll, RemovedAnswersVotesMoveAfterFiftyFifty) {
         s.showQuestion(c.correct);
         s.remove(c.removed);
         scriptPoll(s.random, {10, 20, 30, 40}, biasFor(c.k, 1));
-        EXPECT_EQ(pollAudience(s.f()).shares, c.after);
+        EXPECT_EQ(pollAudience(s.f).shares, c.after);
     }
 }
 
@@ -329,7 +331,7 @@ TEST(LifelinesPoll, LeaderAndRunnerUpWithTheirTieRules) {
         Stage s;
         s.showQuestion("A");
         scriptPoll(s.random, c.votes, 0.0);
-        const poll::Result r = pollAudience(s.f());
+        const poll::Result r = pollAudience(s.f);
         EXPECT_EQ(r.leaderShare, c.max1);
         EXPECT_EQ(r.leaderLetter, c.max1Chr);
         EXPECT_EQ(r.runnerUpShare, c.max2);
@@ -346,7 +348,7 @@ TEST(LifelinesPoll, VotesAlwaysAddUpTo100AndNoneIsNegative) {
             for (int n = 0; n < 40; ++n) {
                 s.showQuestion(letterOf(n % 4), level);
                 s.remove(removed);
-                const poll::Result r = pollAudience(s.f());
+                const poll::Result r = pollAudience(s.f);
                 const auto v = r.shares;
                 ASSERT_EQ(v[0] + v[1] + v[2] + v[3], 100) << level << " " << removed;
                 for (int i = 0; i < 4; ++i) {
@@ -375,11 +377,11 @@ TEST(LifelinesPoll, BiasWeakensAsTheLevelRises) {
         for (int n = 0; n < 1000; ++n) {
             const std::string correct = letterOf(n % 4);
             s.showQuestion(correct, level);
-            const poll::Result audience = pollAudience(s.f());
+            const poll::Result audience = pollAudience(s.f);
             t.correctShare += audience.shares[n % 4];
             t.correctLeads += audience.leaderLetter == correct;
-            usePhoneFriend(s.f());
-            t.sure += s.f().friendText.caption().rfind("I am sure", 0) == 0;
+            usePhoneFriend(s.f);
+            t.sure += s.f.friendText.caption().rfind("I am sure", 0) == 0;
         }
         return t;
     };
@@ -398,11 +400,11 @@ TEST(LifelinesPoll, PanelShowsBarsAndNumbersInDesignTwips) {
         SCOPED_TRACE(screen.widthPx);
         Stage s(screen);
         s.showQuestion("A");
-        const Bounds frame = s.f().pollPanel.bounds();
-        const Bounds redBar = s.f().pollBarA.bounds();
+        const Bounds frame = s.f.pollPanel.bounds();
+        const Bounds redBar = s.f.pollBarA.bounds();
         scriptPoll(s.random, {40, 40, 18, 2}, biasFor(10, 1)); // ends 62, 30, 8, 0
         s.click("Image11");
-        GameBoard& f = s.f();
+        GameBoard& f = s.f;
         const std::array<int, 4> share{62, 30, 8, 0};
         const std::array<Control*, 4> black{&f.pollShadowA, &f.pollShadowB, &f.pollShadowC, &f.pollShadowD};
         const std::array<Control*, 4> coloured{&f.pollBarA, &f.pollBarB, &f.pollBarC, &f.pollBarD};
@@ -434,7 +436,7 @@ TEST(LifelinesPoll, PollAfterFiftyFiftyShowsTwoEmptyBars) {
     s.click("Image9");
     scriptPoll(s.random, {10, 20, 30, 40}, 0.0); // A to B, D to C
     s.click("Image11");
-    GameBoard& f = s.f();
+    GameBoard& f = s.f;
     EXPECT_EQ(f.pollShareA.caption(), "0");
     EXPECT_EQ(f.pollShareB.caption(), "30");
     EXPECT_EQ(f.pollShareC.caption(), "70");
@@ -475,7 +477,7 @@ TEST(LifelinesFriend, SentenceByTheFirstMatchingRow) {
         // Removed answers' votes move to the kept ones, so script them on the kept letters directly.
         scriptPoll(s.random, c.votes, 0.0);
         s.click("Image10");
-        GameBoard& f = s.f();
+        GameBoard& f = s.f;
         EXPECT_EQ(f.friendText.caption(), c.sentence);
         EXPECT_TRUE(f.friendPanel.visible());
         EXPECT_TRUE(f.friendText.shown());
@@ -492,7 +494,7 @@ TEST(LifelinesFriend, FriendAndAudienceRunTwoIndependentPolls) {
     s.click("Image10");
     scriptPoll(s.random, {10, 20, 60, 10}, 0.0);
     s.click("Image11");
-    GameBoard& f = s.f();
+    GameBoard& f = s.f;
     EXPECT_EQ(f.friendText.caption(), "I think the answer is B");
     EXPECT_EQ(f.pollShareB.caption(), "20");
     EXPECT_EQ(f.pollShareC.caption(), "60");
@@ -526,11 +528,11 @@ TEST(LifelinesBothWays, ClickAndContestantGiveTheSameScreen) {
         for (double d : c.lifelineDraws) byContestant.random.push({d});
 
         byClick.click(c.icon);
-        decisionTick(byContestant.f());
+        decisionTick(byContestant.f);
 
-        EXPECT_FALSE(byClick.f().find(c.icon)->enabled());
-        EXPECT_EQ(byContestant.f().contestant.autoRoll, static_cast<int>(c.roll * 204) + 1);
-        EXPECT_EQ(screenOf(byContestant.f()), screenOf(byClick.f()));
+        EXPECT_FALSE(byClick.f.find(c.icon)->enabled());
+        EXPECT_EQ(byContestant.f.contestant.autoRoll, static_cast<int>(c.roll * 204) + 1);
+        EXPECT_EQ(screenOf(byContestant.f), screenOf(byClick.f));
         EXPECT_TRUE(byContestant.random.script.empty());
     }
 }
