@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board_under_test.h"
 #include "fixture.h"
 #include "game/game_end.h"
 #include "board/ladder.h"
@@ -126,8 +127,9 @@ TEST(LockIn, FrozenControlsDoNothingWhenClicked) {
 
 // No chosen letter ("E") is a state of the new-game step only, never of a question on screen: written by hand.
 TEST(LockIn, WithoutAChosenLetterOnlyTheRevealStarts) {
-    Playing b;
-    GameBoard& f = b.f();
+    test::BoardUnderTest b;
+    b.playTo(4, "B");
+    GameBoard& f = b.f;
     f.game.chosenLetter = "E";
     b.click("lblLock");
     EXPECT_TRUE(f.lockInRevealTimer.enabled());
@@ -139,9 +141,12 @@ TEST(LockIn, WithoutAChosenLetterOnlyTheRevealStarts) {
 // A whole run in the Fast style that no person touches until a test says so. With every random number 0 the
 // contestant always answers right and every question is record 1 of its level. Question 1 comes at 5 s, each
 // decision 4 s after its question and its OK 0.1 s later; the automatic OK beats every 5 s and leaves that OK a
-// second, so it presses it at the second beat: question n is shown at 10n - 5 s.
-struct Show : test::Board {
-    Show() : Board({{"Option", "1"}}) {}
+// second, so it presses it at the second beat: question n is shown at 10n - 5 s. Played on the game screen, or on
+// a board of the test's own where a handler then runs on it directly.
+template <typename Base>
+struct ShowOn : Base {
+    using Base::advance, Base::click, Base::form, Base::now;
+    ShowOn() : Base({{"Option", "1"}}) {}
     static int64_t shownAt(int n) { return 10000LL * n - 5000; }
     void at(int64_t ms) { advance(ms - now()); }
     void reach(int n) {
@@ -166,6 +171,7 @@ struct Show : test::Board {
         return out;
     }
 };
+using Show = ShowOn<test::Board>;
 
 constexpr Color kPlainRung{255, 128, 0}; // FontColor 1, questions 2 to 15
 constexpr Color kLitRung{255, 255, 255};
@@ -418,10 +424,10 @@ TEST(LockInScenario, EmptyQuestionNumberAfterAWithdrawal) {
     // withdrawal's handler runs directly here: the reveal must cope with the question number it leaves empty.
     for (const bool right : {true, false}) {
         SCOPED_TRACE(right ? "right" : "wrong");
-        Show s;
+        ShowOn<test::BoardUnderTest> s;
         // A withdrawal during a lock-in's suspense: the board freezes the withdraw label, so play never gets here; the
         // withdrawal and the panels' hiding are written by hand.
-        GameBoard& f = s.f();
+        GameBoard& f = s.f;
         s.reach(7);
         const int64_t b = Show::shownAt(7);
         s.at(b + 100);
