@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board_under_test.h"
 #include "fixture.h"
 #include "board/ladder.h"
 #include "game/outcome.h"
@@ -14,15 +15,16 @@ namespace {
 
 // A loaded board whose game never starts by itself: no start delay, no automatic OK. Each test puts a
 // question on screen by hand, so the reveal is seen alone.
-struct Quiet : test::Board {
-    explicit Quiet(std::initializer_list<std::pair<std::string, std::string>> settings = {}) : Board(settings) {
-        f().startDelayTimer.setEnabled(false);
-        f().autoOkTimer.setEnabled(false);
+struct Quiet : test::BoardUnderTest {
+    explicit Quiet(std::initializer_list<std::pair<std::string, std::string>> settings = {})
+        : BoardUnderTest(settings) {
+        f.startDelayTimer.setEnabled(false);
+        f.autoOkTimer.setEnabled(false);
     }
 
     // Question `qNo` (the caption of questionNo) on screen as a game shows it, `correct` being right.
     void show(const std::string& qNo, const std::string& correct, int curLevel) {
-        GameBoard& g = f();
+        GameBoard& g = f;
         g.game.curLevel = static_cast<int16_t>(curLevel);
         g.questionNo.setCaption(qNo);
         g.correctLetter.setCaption(correct);
@@ -44,15 +46,13 @@ struct Quiet : test::Board {
     void lockWith(const std::string& letter) {
         click(letter == "A" ? "lblA" : letter == "B" ? "lblB" : letter == "C" ? "lblC" : "lblD");
         click("lblLock");
-        f().host.line1 = "M1";
-        f().host.line2 = "M2";
-        f().host.line3 = "M3";
+        f.host.line1 = "M1";
+        f.host.line2 = "M2";
+        f.host.line3 = "M3";
     }
 
-    std::string panel() {
-        return (f().hostPanelPicture.visible() ? "shown: " : "hidden: ") + f().hostCaption.caption();
-    }
-    bool lossShown() { return !f().questionNo.visible(); } // only the loss display hides the number
+    std::string panel() { return (f.hostPanelPicture.visible() ? "shown: " : "hidden: ") + f.hostCaption.caption(); }
+    bool lossShown() { return !f.questionNo.visible(); } // only the loss display hides the number
 };
 
 struct RevealCase {
@@ -95,7 +95,7 @@ TEST(LockReveal, TickTableByQuestionNumber) {
     for (const RevealCase& c : kReveal) {
         SCOPED_TRACE("lblQNo \"" + c.qNo + "\", " + (c.right ? "right" : "wrong"));
         Quiet b;
-        GameBoard& f = b.f();
+        GameBoard& f = b.f;
         b.show(c.qNo, "C", c.qNo.empty() || c.qNo == "07" ? 1 : std::stoi(c.qNo));
         f.hostCaption.setCaption("old");
         b.lockWith(c.right ? "C" : "A");
@@ -122,13 +122,13 @@ TEST(LockReveal, PanelShowsItsOkButtonWithTheHostsWords) {
     b.show("7", "B", 7);
     b.lockWith("B");
     b.advance(1000);
-    EXPECT_TRUE(b.f().hostPanelOk.visible());
-    EXPECT_TRUE(b.f().hostCaption.visible());
+    EXPECT_TRUE(b.f.hostPanelOk.visible());
+    EXPECT_TRUE(b.f.hostCaption.visible());
 }
 
 TEST(LockReveal, RightAnswerAtQuestion15HidesThePrizeLabelsAndBlocksExit) {
     Quiet b;
-    GameBoard& f = b.f();
+    GameBoard& f = b.f;
     b.show("15", "D", 15);
     b.lockWith("D");
     b.advance(9900);
@@ -152,7 +152,7 @@ TEST(LockReveal, ReadsTheAnswerAndQuestionNumberWhenItTicks) {
     // Locked in wrong at question 9; before the outcome the board moves on to question 10 with the
     // person's letter now right: the outcome follows question 10's table and the new letter.
     Quiet b;
-    GameBoard& f = b.f();
+    GameBoard& f = b.f;
     b.show("9", "C", 9);
     b.lockWith("A");
     b.advance(2000);
@@ -168,7 +168,7 @@ TEST(LockReveal, ReadsTheAnswerAndQuestionNumberWhenItTicks) {
 
 TEST(LockReveal, ContestantsChoiceAtQuestion15SilencesTheReveal) {
     Quiet b;
-    GameBoard& f = b.f();
+    GameBoard& f = b.f;
     b.show("15", "B", 15);
     b.lockWith("B");
     b.advance(3000);
@@ -186,7 +186,7 @@ TEST(LockReveal, EndlessRevealNeverReplaysItsSteps) {
     // A reveal that cannot reach an outcome ticks for the rest of the run. Its count must not wrap round
     // to 1, 3, 6 and 10 again, even hours later on a fresh question.
     Quiet b;
-    GameBoard& f = b.f();
+    GameBoard& f = b.f;
     b.show("15", "B", 15);
     b.lockWith("B");
     f.game.curLevel = 16;
@@ -209,7 +209,7 @@ TEST(LossDisplay, LadderShowsTheAssuredRungAndTheRungLost) {
     for (const LossCase& c : cases) {
         SCOPED_TRACE("question " + c.qNo);
         Quiet b({{"FontColor", "2"}}); // the loss colours do not follow the font colours
-        GameBoard& f = b.f();
+        GameBoard& f = b.f;
         b.show(c.qNo, "B", std::stoi(c.qNo));
         incorrectAnswer(f);
         const int lost = std::stoi(c.qNo) - 1;
@@ -224,7 +224,7 @@ TEST(LossDisplay, LadderShowsTheAssuredRungAndTheRungLost) {
 
 TEST(LossDisplay, HidesThePrizeLabelsAndTakesTheLifelines) {
     Quiet b;
-    GameBoard& f = b.f();
+    GameBoard& f = b.f;
     b.show("8", "B", 8);
     incorrectAnswer(f);
     for (Control* c : {&f.totalAmount, &f.forAmount, &f.lockLabel, &f.withdrawLabel, &f.guessLabel, &f.assuredAmount,
@@ -238,7 +238,7 @@ TEST(LossDisplay, HidesThePrizeLabelsAndTakesTheLifelines) {
 
 TEST(LossDisplay, WithoutAQuestionNumberOnlyTheBaseColourIsLaid) {
     Quiet b;
-    GameBoard& f = b.f();
+    GameBoard& f = b.f;
     b.show("", "B", 1);
     incorrectAnswer(f);
     for (Control& rung : f.rungs) EXPECT_EQ(rung.foreColor(), ladder::kLossBase) << rung.name();
@@ -249,7 +249,7 @@ std::vector<std::string> blink(Quiet& b, int ticks) {
     std::vector<std::string> seen;
     for (int i = 0; i < ticks; ++i) {
         b.advance(300);
-        seen.push_back(b.f().answerBarC.picture());
+        seen.push_back(b.f.answerBarC.picture());
     }
     return seen;
 }
@@ -259,7 +259,7 @@ TEST(AnswerBlink, RightAnswerBlinksGreenAndOrange) {
     b.show("3", "C", 3);
     b.lockWith("C");
     b.advance(1000);
-    ASSERT_TRUE(b.f().answerBlinkTimer.enabled());
+    ASSERT_TRUE(b.f.answerBlinkTimer.enabled());
     EXPECT_EQ(blink(b, 4), (std::vector<std::string>{"ImgGreen", "ImgOrange", "ImgGreen", "ImgOrange"}));
 }
 
@@ -269,12 +269,12 @@ TEST(AnswerBlink, WrongAnswerBlinksGreenAndPlain) {
     b.lockWith("D");
     b.advance(1000);
     EXPECT_EQ(blink(b, 4), (std::vector<std::string>{"ImgGreen", "ImgBlack", "ImgGreen", "ImgBlack"}));
-    EXPECT_EQ(b.f().answerBarD.picture(), "ImgOrange"); // the wrong choice keeps its mark
+    EXPECT_EQ(b.f.answerBarD.picture(), "ImgOrange"); // the wrong choice keeps its mark
 }
 
 TEST(AnswerBlink, FollowsTheLettersAsTheyChange) {
     Quiet b({{"Background", "2"}});
-    GameBoard& f = b.f();
+    GameBoard& f = b.f;
     b.show("3", "C", 3);
     b.lockWith("D");
     b.advance(1000);
@@ -288,7 +288,7 @@ TEST(AnswerBlink, FollowsTheLettersAsTheyChange) {
 
 TEST(AnswerBlink, StopsWhenAskedAndLeavesTheBarAsItIs) {
     Quiet b;
-    GameBoard& f = b.f();
+    GameBoard& f = b.f;
     b.show("2", "B", 2);
     b.lockWith("B");
     b.advance(1300);
