@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "board_under_test.h"
 #include "fixture.h"
 #include "board/game_board.h"
 #include "ui/theme.h"
@@ -39,16 +40,14 @@ struct Stage : test::Board {
     const std::string& barOf(const std::string& letter) const { return f.bar(indexOf(letter)).picture(); }
 };
 
-// A stage set by writing the form, for the scenarios that need a state play does not reach by itself. The start
+// A board of its own set by writing it, for the scenarios that need a state play does not reach by itself. The start
 // delay and the automatic OK are stopped, so only the contestant's own timers drive the screen.
-struct HandBuiltStage : test::Board {
+struct HandBuiltStage : test::BoardUnderTest {
     explicit HandBuiltStage(int option, bool lifelines = true)
-        : Board({{"Option", std::to_string(option)}, {"Lifelines", lifelines ? "1" : "2"}}), f(Board::f()) {
+        : BoardUnderTest({{"Option", std::to_string(option)}, {"Lifelines", lifelines ? "1" : "2"}}) {
         f.startDelayTimer.setEnabled(false);
         f.autoOkTimer.setEnabled(false);
     }
-
-    GameBoard& f;
 
     // Question `level` on screen with the correct letter, all letters offered, all lifelines available,
     // plain bars, no panel, and the decision timer armed now (the decision comes 4 s later).
@@ -76,12 +75,10 @@ struct HandBuiltStage : test::Board {
         for (Control* icon : f.lifelineIcons()) icon->setEnabled(false);
     }
 
-    // The random value that makes the decision roll come out as `roll`.
-    double roll(int roll) const { return (roll - 0.5) / f.contestant.rollMax; }
     // The random value that makes the withdrawal roll come out as `w` (1..100).
     static double withdrawal(int w) { return (w - 0.5) / 100; }
 
-    void runTo(int64_t ms) { game->advanceTo(ms); }
+    void runTo(int64_t ms) { advanceTo(ms); }
 
     std::string picture(BarRole role) const { return barPicture(f.options.background, role); }
     const std::string& barOf(const std::string& letter) { return f.bar(indexOf(letter)).picture(); }
