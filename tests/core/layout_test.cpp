@@ -1,6 +1,7 @@
 // Scaling to the screen, font sizing by width, themes, font colour combinations and title blinking.
 #include <gtest/gtest.h>
 
+#include "board_under_test.h"
 #include "fixture.h"
 #include "forms/palette.h"
 #include "ui/scaling.h"
@@ -46,8 +47,8 @@ TEST(Stacking, APanelCoversTheQuestionAndAnswersAndItsTextLiesOnItsPicture) {
         {"both", 4000, 7400, "lblCaption"}, // the host's text where the message panel does not reach
     };
     for (const auto& c : cases) {
-        Board board;
-        GameBoard& f = board.f(); // both panels at once are written by hand
+        test::BoardUnderTest board;
+        GameBoard& f = board.f; // both panels at once are written by hand
         const std::string panel = c.panel;
         for (Control* p : {&f.messagePanelPicture, &f.messageText}) p->setVisible(panel != "host");
         for (Control* p : {&f.hostPanelPicture, &f.hostCaption}) p->setVisible(panel != "message");
