@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "board_under_test.h"
 #include "fixture.h"
 #include "memory_settings_store.h"
 #include "random_source.h"
@@ -137,12 +138,13 @@ TEST(Wake, SkippedTicksShowWhatEveryTickWouldHaveShown) {
     }
 }
 
-// A clock tick that shows or hides the label matters whatever the time says.
+// A clock tick that shows or hides the label matters whatever the time says. The label set against its setting
+// is a state the game itself never reaches, so the board is one of the test's own.
 TEST(Wake, ATickThatShowsOrHidesTheClockIsNeverSkipped) {
     for (const bool dateTime : {true, false}) {
-        test::Board board({{"DateTime", dateTime ? "True" : "False"}});
-        board.f().clockLabel.setVisible(!dateTime); // by hand: the game itself never does it
-        EXPECT_EQ(board.game->nextWake(), 500) << dateTime;
+        test::BoardUnderTest board({{"DateTime", dateTime ? "True" : "False"}});
+        board.f.clockLabel.setVisible(!dateTime);
+        EXPECT_EQ(saver::clockChangeDue(board.f), 500) << dateTime;
         board.advance(500);
         EXPECT_EQ(board.form().clockLabel.visible(), dateTime);
     }
