@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board_under_test.h"
 #include "fixture.h"
 #include "game/game_end.h"
 #include "board/ladder.h"
@@ -18,16 +19,17 @@ namespace {
 
 using questions::Table;
 using test::Board;
+using test::BoardUnderTest;
 
 constexpr Color kWhite{255, 255, 255};
 constexpr Color kOrangeFirst{255, 110, 0}; // FontColor 1: base colour of question 1
 constexpr Color kOrangeLater{255, 128, 0}; // FontColor 1: base colour of questions 2 to 15
 
-// A game on screen with the contestant stood aside: these scenarios play its part by hand.
-void startQuietGame(Board& b) {
-    b.f().startDelayTimer.setEnabled(false);
-    newGame(b.f());
-    b.f().decisionTimer.setEnabled(false);
+// A game on a board of its own with the contestant stood aside: these scenarios play its part by hand.
+void startQuietGame(BoardUnderTest& b) {
+    b.f.startDelayTimer.setEnabled(false);
+    newGame(b.f);
+    b.f.decisionTimer.setEnabled(false);
 }
 
 // Question n on screen, as the host panel's OK shows it.
@@ -120,8 +122,8 @@ TEST(NewGameTest, FirstGameStartsFiveSecondsAfterLoadAndIsCounted) {
 }
 
 TEST(NewGameTest, GameFromRestartDelayLooksLikeTheFirst) {
-    Board b({{"Background", "3"}, {"FontColor", "1"}});
-    GameBoard& f = b.f();
+    BoardUnderTest b({{"Background", "3"}, {"FontColor", "1"}});
+    GameBoard& f = b.f;
     f.startDelayTimer.setEnabled(false);
     // Leftovers of a game that went to question 9 with every lifeline used and a withdrawal.
     for (int i = 0; i < 4; ++i) {
@@ -156,8 +158,8 @@ TEST(NewGameTest, GameFromRestartDelayLooksLikeTheFirst) {
 
 // Panels and timers of the game before belong to their own steps; a new game leaves them as they are.
 TEST(NewGameTest, LeavesPanelsAndRunningTimersAlone) {
-    Board b;
-    GameBoard& f = b.f();
+    BoardUnderTest b;
+    GameBoard& f = b.f;
     for (Control* c : {&f.hostPanelPicture, &f.hostCaption, &f.pollPanel, &f.friendPanel}) c->setVisible(true);
     for (Timer* t :
          {&f.lockInRevealTimer, &f.answerBlinkTimer, &f.lockColourTimer, &f.lifelineWaitTimer, &f.fastRevealTimer})
@@ -174,8 +176,8 @@ TEST(NewGameTest, LeavesPanelsAndRunningTimersAlone) {
 
 // The steps in the order a watcher sees them: counted first, the contestant armed last.
 TEST(NewGameTest, StepsRunInOrder) {
-    Board b;
-    GameBoard& f = b.f();
+    BoardUnderTest b;
+    GameBoard& f = b.f;
     f.letterA.setVisible(false);
     f.withdrawLabel.setVisible(false);
     f.answerBarA.setPicture("ImgGreen");
@@ -191,7 +193,7 @@ TEST(NewGameTest, StepsRunInOrder) {
     f.onChange = [&](const Change& c) {
         if (c.control) log.push_back(c.control->name() + "." + propName(c.prop));
     };
-    b.scheduler().onTimerChange = [&](const Timer& t) { log.push_back(t.name()); };
+    b.scheduler.onTimerChange = [&](const Timer& t) { log.push_back(t.name()); };
     newGame(f);
 
     const std::vector<std::string> order = {
@@ -292,8 +294,8 @@ TEST(AutoOkTest, PressesTheVisibleButtonHostPanelFirst) {
     };
     for (const OkCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Board b;
-        GameBoard& f = b.f();
+        BoardUnderTest b;
+        GameBoard& f = b.f;
         startQuietGame(b);
         reachQuestion(f, 4);
         f.game.curLevel = 5; // the contestant has chosen at question 4
@@ -324,8 +326,8 @@ TEST(AutoOkTest, PressMomentFollowsTheBeatAndGivesEveryButtonASecond) {
     for (const bool right : {true, false}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(right ? "host panel" : "message panel") + " shown at " + std::to_string(c.shown));
-            Board b;
-            GameBoard& f = b.f();
+            BoardUnderTest b;
+            GameBoard& f = b.f;
             startQuietGame(b);
             b.advance(c.shown);
             right ? contestantAnswersRight(f) : contestantAnswersWrong(f);
@@ -394,8 +396,8 @@ TEST(NextQuestionTest, ShowsTheQuestionWithItsPrizesAndReopensTheBoard) {
 
 // A person's right lock-in at question 1 before the contestant chose: the same question comes again.
 TEST(NextQuestionTest, AtLevelOneShowsTheSameQuestionAndPrizes) {
-    Board b({{"FontColor", "2"}});
-    GameBoard& f = b.f();
+    BoardUnderTest b({{"FontColor", "2"}});
+    GameBoard& f = b.f;
     startQuietGame(b);
     const int drawn = f.game.drawnRecord;
     const std::string question = f.questionText.caption();
@@ -422,8 +424,8 @@ TEST(GameOverTest, AnnouncesTheAmountAndRestartsTenSecondsLater) {
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.question) + (c.withdrawn ? " withdrawn" : " wrong"));
-        Board b;
-        GameBoard& f = b.f();
+        BoardUnderTest b;
+        GameBoard& f = b.f;
         startQuietGame(b);
         if (c.question > 1) reachQuestion(f, c.question);
         if (c.withdrawn) {
@@ -507,8 +509,9 @@ TEST(GameOverTest, PersonsClickLeavesTheButtonForTheAutomaticOk) {
 // ---- Celebration ----
 
 // A game played to question 15, answered right by the contestant, its OK pressed by the automatic OK: the
-// celebration has just begun.
-void winTopPrize(Board& b) {
+// celebration has just begun. On the game screen, or on a board of the test's own.
+template <typename Stage>
+void winTopPrize(Stage& b) {
     b.playTo(15, 1);
     b.runUntil([&] { return b.form().celebrationTimer.enabled(); });
 }
@@ -573,8 +576,8 @@ TEST(CelebrationTest, TopPrizeLabelsThenFourteenSecondsThenANewGame) {
 // A lock-in's answer blink at question 15 ends with that question, so the celebration and the cleared board
 // that follows it show no blinking bar.
 TEST(CelebrationTest, TopPrizeEndsTheAnswerBlinkOfQuestionFifteen) {
-    Board b;
-    GameBoard& f = b.f();
+    BoardUnderTest b;
+    GameBoard& f = b.f;
     startQuietGame(b);
     reachQuestion(f, 15);
     f.answerBlinkTimer.setEnabled(true); // a person's lock-in at question 15 has shown its outcome
@@ -601,8 +604,8 @@ TEST(CelebrationTest, ClearedBoardHidesTheFriendPanelOfQuestionFifteen) {
 }
 
 TEST(CelebrationTest, HostOkDuringTheCelebrationOnlyAllowsWithdrawing) {
-    Board b;
-    GameBoard& f = b.f();
+    BoardUnderTest b;
+    GameBoard& f = b.f;
     winTopPrize(b);
     b.advance(3000);
     const std::string board = f.congratulationsLabel.caption() + f.questionText.caption() + f.questionNo.caption();
