@@ -11,10 +11,6 @@
 
 namespace qzr {
 
-namespace test {
-struct Board;
-}
-
 class GameScreen {
 public:
     // What a front end hears of the screen: every property change, and every timer switched on or off.
@@ -59,7 +55,6 @@ public:
     double dpi() const { return services_.screen.dpi; }
 
 private:
-    friend struct test::Board; // scenario tests set up states the game reaches only by chance
     Services services_;
     Scheduler scheduler_;
     GameBoard form_;

@@ -104,9 +104,6 @@ struct Board : Play<Board> {
         game = std::make_unique<GameScreen>(services, preview);
     }
 
-    // The form itself, writable, for a stage written by hand; a stage that play reaches comes from playTo and clicks.
-    GameBoard& f() { return game->form_; }
-    Scheduler& scheduler() { return game->scheduler_; }
     // The controls and values as the screen shows them.
     const GameBoard& form() const { return game->form(); }
     // Runs every tick due in the next `ms` milliseconds.
