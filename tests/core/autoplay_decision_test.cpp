@@ -132,6 +132,19 @@ TEST(ContestantDecision, WithdrawalByLifelinesLeftAndLevel) {
     }
 }
 
+// Level 16 (the top prize answered, before the celebration clears the board) is never played to with the
+// decision timer running, so the rule is held on a board of its own: no withdrawal roll is drawn there.
+TEST(ContestantDecision, NoWithdrawalRollAtLevelSixteen) {
+    HandBuiltStage s(Fast);
+    s.showQuestion(16, "A");
+    s.useUpLifelines();
+    s.random.push({s.roll(2), s.roll(1)});
+    s.runTo(4000);
+    EXPECT_FALSE(s.f.game.hasWithdrawn);
+    EXPECT_FALSE(s.f.messagePanelOk.visible());
+    EXPECT_EQ(s.f.contestant.autoRoll, 2) << "the first value went to the decision roll";
+}
+
 TEST(ContestantDecision, WithdrawalShowsTheMessagePanel) {
     HandBuiltStage s(ShowLike);
     GameBoard& f = s.f;
